@@ -23,10 +23,12 @@ QDate firstDate(const char *line, qsizetype length);
 // age in days is below its day of the month.
 bool isRecent(const QDate &date, const QDate &today);
 
-// Keeps the recent lines of the log file at path: a dated line is kept while
-// isRecent(), and the line right after a kept line is kept too without being
-// examined (it continues the message). Empty lines are dropped; undated lines
-// not following a kept line are dropped. Line ends are written as "\n".
+// Keeps the recent lines of the log file at path: a line is judged by its
+// first date (the time stamp the handler writes) and kept while isRecent();
+// the line right after a kept line is kept too without being examined (it
+// continues the message). Undated lines not following a kept line are
+// dropped. Empty lines are always dropped, right after a kept line too, and
+// the lines after them are judged as usual. Line ends are written as "\n".
 // The kept lines go to a temporary file beside the log, which then replaces
 // the log in one rename, so a crash leaves either the old or the new file.
 // Emits no Qt messages.
