@@ -1,0 +1,46 @@
+# SPDX-License-Identifier: MIT
+# Build-time check of the resource bundle: every registry entry has its file,
+# and every bundle URL or relative component URL that a component file names
+# literally exists. A missing file fails the build instead of leaving a blank
+# or an error at run time.
+set(errors "")
+
+file(STRINGS ${ROOT}/PlyvoUI/qmldir registry)
+foreach(line ${registry})
+  string(STRIP "${line}" line)
+  if(line STREQUAL "" OR line MATCHES "^#")
+    continue()
+  endif()
+  string(REGEX REPLACE "[ \t]+" ";" parts "${line}")
+  list(LENGTH parts n)
+  list(GET parts -1 path)
+  if(NOT EXISTS ${ROOT}/PlyvoUI/${path})
+    string(APPEND errors "PlyvoUI/qmldir: entry '${line}' names a missing file\n")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE qml_files RELATIVE ${ROOT} ${ROOT}/PlyvoUI/*.qml)
+set(ext "png|gif|jpg|svg|qml|js|vert|frag|vsh|fsh|otf|ttf")
+foreach(qf ${qml_files})
+  file(READ ${ROOT}/${qf} text)
+  get_filename_component(dir ${qf} DIRECTORY)
+  string(REGEX MATCHALL "qrc:/[A-Za-z0-9_./+-]+\\.(${ext})" urls "${text}")
+  foreach(u ${urls})
+    string(REGEX REPLACE "^qrc:/" "" path "${u}")
+    if(NOT EXISTS ${ROOT}/${path})
+      string(APPEND errors "${qf}: ${u} is not in the bundle\n")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "\"(\\.\\./)?(qml/|secondqml/)?[A-Za-z0-9_]+\\.qml\"" rels "${text}")
+  foreach(r ${rels})
+    string(REPLACE "\"" "" r "${r}")
+    if(NOT EXISTS ${ROOT}/${dir}/${r})
+      string(APPEND errors "${qf}: component URL \"${r}\" does not resolve\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(NOT errors STREQUAL "")
+  message(FATAL_ERROR "Resource bundle check failed:\n${errors}")
+endif()
+file(WRITE ${STAMP} "ok\n")
