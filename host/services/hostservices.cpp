@@ -20,6 +20,13 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+// The host's resources live in this static library: register them before use.
+static void initHostResources()
+{
+    Q_INIT_RESOURCE(host);
+    Q_INIT_RESOURCE(gallery);
+}
+
 HostServices::HostServices(QObject *parent) : HostServices(Options(), parent) {}
 
 HostServices::HostServices(const Options &options, QObject *parent)
@@ -38,6 +45,7 @@ HostServices::HostServices(const Options &options, QObject *parent)
       m_shell(new HostShell(m_scene, m_slicer, m_cloud, m_printers, this)),
       m_receiver(new HostReceiver(m_shell, m_scene, m_slicer, this))
 {
+    initHostResources();
     QString settingsFile = options.settingsFile;
     if (settingsFile.isEmpty())
         settingsFile = qEnvironmentVariable("PLYVO_SETTINGS_FILE", QStringLiteral(":/host/data/settings.json"));
@@ -74,7 +82,7 @@ HostServices::HostServices(const Options &options, QObject *parent)
         m_printers->setCameraPort(m_camera->open());
 
     for (const QString &p : qAsConst(m_problems))
-        m_shell->notify(p, true);
+        m_shell->addProblem(p);
 }
 
 quint16 HostServices::cameraPort() const

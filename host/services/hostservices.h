@@ -6,7 +6,7 @@
 #include <QVariant>
 
 class QQmlEngine;
-class QQuickWindow;
+#include <QQuickWindow>
 class ActionCommands;
 class CameraServer;
 class CloudService;

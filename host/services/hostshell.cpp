@@ -6,6 +6,7 @@
 #include "simulation.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -79,6 +80,12 @@ void HostShell::notify(const QString &message, bool warning)
     while (m_notices.size() > 20)
         m_notices.removeFirst();
     emit noticesChanged();
+}
+
+void HostShell::addProblem(const QString &message)
+{
+    m_problems << message;
+    emit problemsChanged();
 }
 
 void HostShell::clearNotices()
@@ -185,6 +192,23 @@ QVariantMap HostShell::printerInfo(const QString &name) const
     }
     qWarning("printer catalogue has no %s", qPrintable(name));
     return QVariantMap();
+}
+
+QPointF HostShell::getWindowPos() const
+{
+    return QCursor::pos();
+}
+
+void HostShell::applyPrinterInfo(const QVariant &name)
+{
+    QObject *dialog = sender();
+    const QVariantMap info = printerInfo(name.toString());
+    if (!dialog || info.isEmpty())
+        return;
+    dialog->setProperty("machineWidth", info.value(QStringLiteral("width")));
+    dialog->setProperty("machineDepth", info.value(QStringLiteral("depth")));
+    dialog->setProperty("machineHeight", info.value(QStringLiteral("height")));
+    dialog->setProperty("machineNozzleSize", info.value(QStringLiteral("nozzleDiameter")));
 }
 
 QStringList HostShell::knownActions()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
@@ -12,7 +13,7 @@ class PrinterFleet;
 class SceneModel;
 class SettingMap;
 class SlicerService;
-class QQuickWindow;
+#include <QQuickWindow>
 
 // The host's window code and command handling, as the main QML sees it
 // (context object "hostShell"): the window functions the components call by
@@ -25,6 +26,7 @@ class HostShell : public QObject
     Q_PROPERTY(QStringList notices READ notices NOTIFY noticesChanged)
     Q_PROPERTY(QString lastNotice READ lastNotice NOTIFY noticesChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(QStringList problems READ problems NOTIFY problemsChanged)
 public:
     HostShell(SceneModel *scene, SlicerService *slicer, CloudService *cloud, PrinterFleet *printers,
               QObject *parent = nullptr);
@@ -43,6 +45,9 @@ public:
     // A message for the user: logged and shown in the window.
     Q_INVOKABLE void notify(const QString &message, bool warning = false);
     Q_INVOKABLE void clearNotices();
+    // A problem that stays on screen (a data file that could not be read).
+    void addProblem(const QString &message);
+    QStringList problems() const { return m_problems; }
 
     Q_INVOKABLE void doMinimized();
     Q_INVOKABLE void showReleaseNote();
@@ -60,16 +65,24 @@ public:
     Q_INVOKABLE QString printerCatalogueJson() const;
     Q_INVOKABLE QVariantMap printerInfo(const QString &name) const;
     bool loadPrinterCatalogue(const QString &fileName);
+    // The cursor's position on the screen (the title bar's window dragging).
+    Q_INVOKABLE QPointF getWindowPos() const;
 
     // Runs a command's action.
     void dispatch(Command *command);
     bool runAction(const QString &action, const QString &origin);
     static QStringList knownActions();
 
+public slots:
+    // An add-printer dialog reports the model the user picked: the dialog
+    // (the sender) gets its build volume and nozzle.
+    void applyPrinterInfo(const QVariant &name);
+
 signals:
     void modeChanged();
     void themeChanged();
     void noticesChanged();
+    void problemsChanged();
     // Handled by the main QML, which owns the hub and the title bar.
     void dialogRequested(const QString &name);
     void releaseNoteRequested();
@@ -86,6 +99,7 @@ private:
     QString m_mode = QStringLiteral("fdm");
     int m_theme = 0;
     QStringList m_notices;
+    QStringList m_problems;
     QVariantList m_catalogue;
 };
 

@@ -7,22 +7,7 @@
 #include <QLibrary>
 #include <QPluginLoader>
 
-#if __has_include(<lumeno/LumenoInterface.h>)
 #include <lumeno/LumenoInterface.h>
-#else
-#include <QObject>
-// The host's plug-in interface, for builds without the shared header.
-class LumenoInterface
-{
-public:
-    virtual ~LumenoInterface() = default;
-    virtual QString pluginName() = 0;
-    virtual QString pluginInfo() = 0;
-    virtual void initialize() = 0;
-    virtual void uninitialize() = 0;
-};
-Q_DECLARE_INTERFACE(LumenoInterface, "lumeno.LumenoInterface")
-#endif
 
 namespace {
 QString s_loadedName;

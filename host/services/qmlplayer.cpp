@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QPainter>
 
+#include <cmath>
+
 QmlPlayer::QmlPlayer(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     m_frameTimer.setInterval(40);

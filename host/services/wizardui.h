@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QRectF>
 
-class QQuickWindow;
+#include <QQuickWindow>
 class QQuickItem;
 
 // Context object "WizardUI": where the wizard's highlighted items are.
