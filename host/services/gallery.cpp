@@ -89,8 +89,10 @@ bool Gallery::setTheme(QQmlEngine *engine, int theme)
     return true;
 }
 
-QImage Gallery::render(QQmlEngine *engine, const Entry &entry, QString *error)
+QImage Gallery::render(QQmlEngine *engine, const Entry &entry, QString *error, bool *nonVisual)
 {
+    if (nonVisual)
+        *nonVisual = false;
     QQmlComponent component(engine, QUrl(entry.url));
     if (component.isError()) {
         *error = component.errorString().trimmed();
@@ -132,6 +134,8 @@ QImage Gallery::render(QQmlEngine *engine, const Entry &entry, QString *error)
         host.hide();
     } else {
         *error = QStringLiteral("the root object is not visual");
+        if (nonVisual)
+            *nonVisual = true;
         return QImage();
     }
     if (image.isNull())
@@ -154,7 +158,13 @@ int Gallery::run(QQmlEngine *engine, const QString &dir, QStringList *failures)
         setTheme(engine, theme);
         for (const Entry &e : list) {
             QString error;
-            const QImage image = render(engine, e, &error);
+            bool nonVisual = false;
+            const QImage image = render(engine, e, &error, &nonVisual);
+            if (nonVisual) {
+                if (theme == 0)
+                    qInfo("gallery: %s skipped: %s", qPrintable(e.name), qPrintable(error));
+                continue;
+            }
             const QString file = QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(e.name, QLatin1String(suffix[theme])));
             if (image.isNull() || !image.save(file)) {
                 const QString message = QStringLiteral("%1 (%2): %3")

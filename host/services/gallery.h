@@ -22,13 +22,15 @@ struct Entry
 QList<Entry> entries();
 
 // Instantiates the entry and renders it (an item in an off-screen window, a
-// window by itself). Returns a null image, with the reason, on failure.
-QImage render(QQmlEngine *engine, const Entry &entry, QString *error);
+// window by itself). Returns a null image, with the reason, on failure; a
+// component without a visual root gives a null image and sets *nonVisual.
+QImage render(QQmlEngine *engine, const Entry &entry, QString *error, bool *nonVisual = nullptr);
 
 // Sets Constants.currentTheme; false when the module has no Constants.
 bool setTheme(QQmlEngine *engine, int theme);
 
 // Writes DIR/<Name>-dark.png and DIR/<Name>-light.png for every entry.
-// Returns the number of pictures written; failures are listed in *failures.
+// Components without a visual root are skipped. Returns the number of
+// pictures written; failures are listed in *failures.
 int run(QQmlEngine *engine, const QString &dir, QStringList *failures);
 } // namespace Gallery

@@ -20,8 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
-// The host's resources live in this static library: register them before use.
-static void initHostResources()
+void HostServices::initResources()
 {
     Q_INIT_RESOURCE(host);
     Q_INIT_RESOURCE(gallery);
@@ -45,7 +44,7 @@ HostServices::HostServices(const Options &options, QObject *parent)
       m_shell(new HostShell(m_scene, m_slicer, m_cloud, m_printers, this)),
       m_receiver(new HostReceiver(m_shell, m_scene, m_slicer, this))
 {
-    initHostResources();
+    initResources();
     QString settingsFile = options.settingsFile;
     if (settingsFile.isEmpty())
         settingsFile = qEnvironmentVariable("PLYVO_SETTINGS_FILE", QStringLiteral(":/host/data/settings.json"));

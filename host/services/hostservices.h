@@ -54,6 +54,9 @@ public:
     static bool loadModulePlugin();
     static QString moduleImportDir();
     static void registerHostModule();
+    // The host's own resources (data files, main QML, gallery fixtures) live
+    // in a static library: this registers them; the constructor calls it.
+    static void initResources();
 
     // What went wrong while reading the data files (empty when nothing).
     QStringList startupProblems() const { return m_problems; }
