@@ -27,6 +27,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 TABLER_PACKAGE = "@tabler/icons"
 TABLER_VERSION = "3.57.0"
+TABLER_SHA1 = "fbce816f28c53dfd7c98ba25e577e278bdb322a9"  # of the registry's tarball
 FONT_FAMILY = "Source Han Sans SC"
 ACCENT = "#1E9BE2"
 LICENCE_COPIES = ["UI/photo/LICENSE-icons.txt", "UI/images/LICENSE-icons.txt",
@@ -106,8 +107,12 @@ class IconSet:
         tgz = os.path.join(self.cache, f"tabler-icons-{TABLER_VERSION}.tgz")
         if not os.path.exists(tgz):
             print(f"fetching {TABLER_PACKAGE}@{TABLER_VERSION} from the npm registry", file=sys.stderr)
-            subprocess.run(["npm", "pack", f"{TABLER_PACKAGE}@{TABLER_VERSION}",
+            subprocess.run(["npm", "pack", "--loglevel=error", f"{TABLER_PACKAGE}@{TABLER_VERSION}",
                             "--pack-destination", self.cache], check=True, stdout=subprocess.DEVNULL)
+        with open(tgz, "rb") as f:
+            digest = hashlib.sha1(f.read()).hexdigest()
+        if digest != TABLER_SHA1:
+            sys.exit(f"{tgz}: unexpected checksum {digest}; remove it and run again")
         dest = os.path.dirname(self.root)
         with tarfile.open(tgz) as tar:
             members = [m for m in tar.getmembers()
@@ -226,8 +231,8 @@ class Painter:
         body += f'<circle cx="{kx}" cy="{r}" r="{r - 3}" {paint(fg)} {extra}/>'
         # a small fan blade mark on the free side of the track
         mx = r + 2 if on else w - r - 2
-        mark = fg if on else mix(bg, "#000000", 0.35) if fg.upper() == "#FFFFFF" else fg
-        body += self.icons.group("outline/propeller", mx - 6, r - 6, 12, mark if on else mark)
+        mark = fg if on else mix(bg, "#000000", 0.35)
+        body += self.icons.group("outline/propeller", mx - 6, r - 6, 12, mark)
         return svg(w, h, body)
 
     def gen_jog(self, w, h, fg, bg, opt):
@@ -595,6 +600,12 @@ def main():
     dupes = {p for p in paths if paths.count(p) > 1}
     if dupes:
         sys.exit("manifest names these pictures twice: " + ", ".join(sorted(dupes)))
+    with open(os.path.join(ROOT, "host", "data", "printers.json"), encoding="utf-8") as f:
+        printers = {p["name"]: p for p in json.load(f)}
+    drawn = {r["opts"].get("printer") for r in rows if r["source"] == "gen:printer"}
+    if set(printers) - drawn or drawn - set(printers):
+        sys.exit("printers without a manifest line: " + ", ".join(sorted(set(printers) - drawn))
+                 + "; manifest lines without a printer: " + ", ".join(sorted(str(n) for n in drawn - set(printers))))
     if args.only:
         rows = [r for r in rows if args.only in r["path"]]
 
@@ -603,8 +614,6 @@ def main():
     for copy in LICENCE_COPIES:
         os.makedirs(os.path.dirname(os.path.join(ROOT, copy)), exist_ok=True)
         shutil.copyfile(icons.licence(), os.path.join(ROOT, copy))
-    with open(os.path.join(ROOT, "host", "data", "printers.json"), encoding="utf-8") as f:
-        printers = {p["name"]: p for p in json.load(f)}
     painter = Painter(icons, printers)
 
     with tempfile.TemporaryDirectory(prefix="pictures-") as work:
