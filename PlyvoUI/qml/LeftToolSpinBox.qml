@@ -63,8 +63,13 @@ SpinBox {
             return
         }
         var result = RealValue.clamp(typed, realFrom, realTo)
-        if (onFocusLoss && result === orgValue)
+        // Leaving the field reports nothing when the text holds the value
+        // already reported (after Return, say); an entry that differs from
+        // the shown value is never dropped.
+        if (onFocusLoss && result === orgValue && result === RealValue.toReal(realValue)) {
+            _showRealText()
             return
+        }
         realValue = result
         orgValue = result
         _showRealText()
