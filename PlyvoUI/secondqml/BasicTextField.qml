@@ -67,12 +67,14 @@ TextField {
         visible: control.hovered && String(control.strToolTip || "") !== ""
         delay: 100
         width: 400
-        height: tipText.contentHeight + 40
+        // Above the field when there is room, else below it, never over it
+        // (that would take the hover away and close the tip again).
+        onAboutToShow: y = control.mapToItem(null, 0, 0).y >= height + 3 ? -height - 3 : control.height + 3
+        height: contentItem.contentHeight + 40
         padding: 0
         background: Item {}
 
         contentItem: TextArea {
-            id: tipText
             text: String(control.strToolTip || "")
             readOnly: true
             wrapMode: TextEdit.Wrap
