@@ -98,10 +98,8 @@ int main(int argc, char *argv[])
 
     // Start-up: the log plug-in first, so every later line reaches the log file.
     QString logMessage;
-    if (!LogPlugin::load(&logMessage)) {
-        qWarning("%s", qPrintable(logMessage));
-        say(stderr, logMessage);
-    }
+    if (!LogPlugin::load(&logMessage))
+        qWarning("%s", qPrintable(logMessage)); // the console: no log handler is installed
 
     QQuickStyle::setStyle(QStringLiteral("Default"));
     HostServices::loadModulePlugin();

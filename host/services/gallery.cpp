@@ -132,6 +132,23 @@ QImage Gallery::render(QQmlEngine *engine, const Entry &entry, QString *error, b
         image = grab(&host);
         item->setParentItem(nullptr);
         host.hide();
+    } else if (object->inherits("QQuickPopup")) {
+        // Pop-ups (menus, tool tips) are shown open in a window of their size.
+        QQuickWindow host;
+        host.setColor(QColor(QStringLiteral("#808080")));
+        const qreal w = qBound<qreal>(16, object->property("implicitWidth").toReal(), 1920);
+        const qreal h = qBound<qreal>(16, object->property("implicitHeight").toReal(), 1080);
+        host.resize(int(std::ceil(w)) + 20, int(std::ceil(h)) + 20);
+        host.setFlags(Qt::FramelessWindowHint);
+        object->setProperty("parent", QVariant::fromValue(host.contentItem()));
+        object->setProperty("x", 10);
+        object->setProperty("y", 10);
+        host.show();
+        QMetaObject::invokeMethod(object.get(), "open");
+        image = grab(&host);
+        QMetaObject::invokeMethod(object.get(), "close");
+        host.hide();
+        object.reset();
     } else {
         *error = QStringLiteral("the root object is not visual");
         if (nonVisual)
