@@ -134,7 +134,8 @@ BasicNoTitleDialog {
     Rectangle {
         id: progressView
         objectName: "progressView"
-        anchors.fill: parent
+        width: control.width
+        height: control.height
         color: Constants.itemBackgroundColor
         border.width: 1
         border.color: Constants.rightPanelTabNormalColor
@@ -191,9 +192,9 @@ BasicNoTitleDialog {
     Rectangle {
         id: saveFinish
         objectName: "SavefinishShow"
-        anchors.right: parent.right
+        x: control.width - width
         width: 400
-        height: parent.height
+        height: control.height
         visible: false
         color: Constants.itemBackgroundColor
         border.width: 1

@@ -20,8 +20,11 @@ Window {
     Rectangle {
         id: contentArea
         objectName: "dialogContentArea"
-        anchors.fill: parent
-        anchors.margins: 5
+        // Sized from the window, so the layout holds before the first show.
+        x: 5
+        y: 5
+        width: control.width - 10
+        height: control.height - 10
         radius: 5
         color: control.contentBackground
     }
