@@ -29,6 +29,8 @@ Item {
         width: control.width
         height: control.height - 1
         padding: 0
+        horizontalPadding: padding
+        verticalPadding: padding
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
 

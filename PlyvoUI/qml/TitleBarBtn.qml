@@ -11,6 +11,8 @@ Button {
     property var borderwidth: 1
 
     padding: 0
+    horizontalPadding: padding
+    verticalPadding: padding
     hoverEnabled: true
     font.family: Constants.labelFontFamily
     font.weight: Constants.labelFontWeight

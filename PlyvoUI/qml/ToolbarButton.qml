@@ -17,6 +17,8 @@ Item {
     Button {
         id: button
         padding: 0
+        horizontalPadding: padding
+        verticalPadding: padding
         hoverEnabled: true
         anchors.verticalCenter: parent.verticalCenter
 

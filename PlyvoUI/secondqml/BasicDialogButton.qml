@@ -41,6 +41,8 @@ Button {
     implicitWidth: 32
     implicitHeight: 32
     padding: 0
+    horizontalPadding: padding
+    verticalPadding: padding
     hoverEnabled: true
     font.family: Constants.labelFontFamily
     font.weight: Constants.labelFontWeight

@@ -22,6 +22,8 @@ Item {
         id: button
         anchors.fill: parent
         padding: control.btnBorderW
+        horizontalPadding: padding
+        verticalPadding: padding
         hoverEnabled: true
 
         background: Rectangle {

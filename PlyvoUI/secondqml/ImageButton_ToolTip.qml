@@ -32,6 +32,8 @@ Button {
     implicitWidth: 24
     implicitHeight: 24
     padding: 0
+    horizontalPadding: padding
+    verticalPadding: padding
     hoverEnabled: true
 
     background: null
