@@ -53,9 +53,17 @@ Rectangle {
         return value === undefined || value === null ? "" : String(value)
     }
 
-    function _checkRole(role, value) {
-        if (value === undefined)
-            _reportOnce("role:" + role, "the table model has no role \"" + role + "\"")
+    // The view fills a new cell's value after creating it; look once it has.
+    // A missing role reads as empty text, which no check or status value is.
+    function _checkRoleLater(cell, role) {
+        if (_reported["role:" + role])
+            return
+        Qt.callLater(function() {
+            if (!cell || cell.row === undefined)
+                return
+            if (cell.row >= 0 && (cell.value === undefined || cell.value === ""))
+                _reportOnce("role:" + role, "the table model has no role \"" + role + "\"")
+        })
     }
 
     width: 360
@@ -78,7 +86,9 @@ Rectangle {
         property string role
         property var value
         readonly property bool rowChecked: control._revision >= 0 && control.isRowChecked(row)
-        property alias label: label
+        property string text
+        property bool labelVisible: true
+        readonly property alias label: label
         color: rowChecked ? control.cellSelectedColor
              : row === table.currentRow ? control.cellCurrentRowColor : control.cellBackgroundColor
         border.width: 1
@@ -92,11 +102,13 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
+            text: cell.text
+            visible: cell.labelVisible
             color: cell.rowChecked ? "#00BCDE" : "white"
             font.family: Constants.labelFontFamily
             font.pixelSize: Constants.labelFontPixelSize
         }
-        Component.onCompleted: if (row >= 0) control._checkRole(role, value)
+        Component.onCompleted: if (role === "status") control._checkRoleLater(this, role)
     }
 
     component CurrentRowCell: TextCell {
@@ -154,6 +166,8 @@ Rectangle {
             width: 20
             delegate: Controls.Button {
                 objectName: "selectCell"
+                readonly property int row: styleData.row
+                readonly property var value: styleData.value
                 flat: true
                 padding: 0
                 background: Item {}
@@ -164,7 +178,7 @@ Rectangle {
                     }
                 }
                 onClicked: control._callModel("setCheckStateByRow", [styleData.row, ""])
-                Component.onCompleted: if (styleData.row >= 0) control._checkRole("select", styleData.value)
+                Component.onCompleted: control._checkRoleLater(this, "select")
             }
         }
 
@@ -178,13 +192,13 @@ Rectangle {
                 row: styleData.row
                 role: "name"
                 value: styleData.value
-                label.text: value !== undefined ? String(value) : ""
-                label.visible: !nameInput.visible
+                text: value !== undefined ? String(value) : ""
+                labelVisible: !nameInput.visible
 
                 MouseArea {
                     anchors.fill: parent
                     onDoubleClicked: {
-                        nameInput.text = nameCell.label.text
+                        nameInput.text = nameCell.text
                         nameInput.visible = true
                         nameInput.forceActiveFocus()
                         nameInput.selectAll()
@@ -211,7 +225,7 @@ Rectangle {
                         if (!visible)
                             return
                         visible = false
-                        if (text !== nameCell.label.text) {
+                        if (text !== nameCell.text) {
                             console.log("nameTextInput....")
                             control._callModel("setNameByRow", [nameCell.row, text])
                         }
@@ -232,7 +246,7 @@ Rectangle {
                 row: styleData.row
                 role: "ipaddr"
                 value: styleData.value
-                label.text: value !== undefined ? String(value) : ""
+                text: value !== undefined ? String(value) : ""
             }
         }
 
@@ -244,7 +258,7 @@ Rectangle {
                 row: styleData.row
                 role: "macaddr"
                 value: styleData.value
-                label.text: value !== undefined ? String(value) : ""
+                text: value !== undefined ? String(value) : ""
             }
         }
 
@@ -259,7 +273,7 @@ Rectangle {
                 row: styleData.row
                 role: "status"
                 value: styleData.value
-                label.text: inProgress ? "" : control.statusText(value)
+                text: inProgress ? "" : control.statusText(value)
 
                 CusProgressBar {
                     objectName: "statusProgress"
