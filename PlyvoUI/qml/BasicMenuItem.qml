@@ -23,7 +23,7 @@ BasicMenuItemStyle {
     onTriggered: _execute()
 
     Component.onCompleted: {
-        if (!actionCmdItem || typeof actionCmdItem.execute !== "function")
+        if (actionCmdItem && typeof actionCmdItem.execute !== "function")
             console.warn("BasicMenuItem: command \"" + actionName + "\" has no execute(); the entry does nothing")
     }
 

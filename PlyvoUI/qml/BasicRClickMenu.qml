@@ -42,7 +42,8 @@ BasicMenuStyle {
     function _commandList() {
         var source = commandSource
         if (!source || typeof source.getCommandsMap !== "function") {
-            console.warn("BasicRClickMenu: no context-menu commands (getCommandsMap() missing)")
+            // A host without context-menu commands gives an empty menu.
+            console.log("BasicRClickMenu: no context-menu commands (getCommandsMap() missing)")
             return []
         }
         var map = source.getCommandsMap()

@@ -115,7 +115,7 @@ Rectangle {
     Component.onCompleted: _rebuild()
 
     Connections {
-        target: control.myModel
+        target: control.myModel ? control.myModel : null
         ignoreUnknownSignals: true
         function onCountChanged() { control._rebuild() }
         function onDataChanged() { control._rebuild() }

@@ -71,7 +71,7 @@ Rectangle {
     color: Constants.dialogContentBgColor
 
     Connections {
-        target: control.myModel
+        target: control.myModel ? control.myModel : null
         ignoreUnknownSignals: true
         function onDataChanged() { control._revision++ }
         function onModelReset() { control._revision++ }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import PlyvoUI 1.0
 import "qrc:/PlyvoUI/qml" as Folder
@@ -131,6 +132,8 @@ Item {
             if (data.open) {
                 openMenu(menu)
             }
+            root.Window.window.requestActivate()
+            tryCompare(root.Window, "active", true)
             root.forceActiveFocus()
             keyClick(Qt.Key_Z, Qt.ControlModifier)
             compare(undo.runs, 1)
@@ -269,9 +272,11 @@ Item {
         }
 
         function test_contextMenuWithoutCommandSource() {
-            ignoreWarning("BasicRClickMenu: no context-menu commands (getCommandsMap() missing)")
             var menu = createTemporaryObject(rclickComponent, root, { commandSource: null })
             compare(menu.count, 0)
+            // The runner's bare context object: an empty menu, no warning.
+            var fromHost = createTemporaryObject(rclickComponent, root)
+            compare(fromHost.count, 0)
         }
 
         // Menu bar and action ------------------------------------------------
