@@ -64,14 +64,16 @@ Button {
             width: 16
             height: 16
             visible: control.animationShown
-            playing: visible
-            source: visible ? "qrc:/UI/photo/loading.gif" : ""
+            playing: control.animationShown
+            source: control.animationShown ? "qrc:/UI/photo/loading.gif" : ""
         }
         Text {
             id: caption
             anchors.centerIn: parent
-            anchors.horizontalCenterOffset: control.hasIcon ? (control.imgWidth + 4) / 2 : 0
-            width: Math.min(implicitWidth, Math.max(0, parent.width - (control.hasIcon ? control.imgWidth + 4 : 0)))
+            // the busy animation takes the icon's place, so it moves the caption too
+            readonly property bool besideIcon: control.hasIcon || control.animationShown
+            anchors.horizontalCenterOffset: besideIcon ? (control.imgWidth + 4) / 2 : 0
+            width: Math.min(implicitWidth, Math.max(0, parent.width - (besideIcon ? control.imgWidth + 4 : 0)))
             text: control.text
             font: control.font
             color: control.btnTextColor

@@ -8,6 +8,8 @@ CusSkinButton_Image {
     btnImgUrl: hovered || down ? "qrc:/UI/images/skin_white.png" : "qrc:/UI/images/skin_gray.png"
     tipText: qsTr("skin")
     readonly property alias skinPopup: skinPopup
+    // The theme names come from Constants.themes; listed here for translators.
+    readonly property var themeNames: [QT_TR_NOOP("Dark Theme"), QT_TR_NOOP("Light Theme")]
 
     onClicked: skinPopup.show()
 
@@ -40,7 +42,7 @@ CusSkinButton_Image {
                         }
                         Text {
                             anchors.centerIn: parent
-                            text: qsTranslate("Constants", model.name)
+                            text: qsTr(model.name)
                             color: "white"
                             font.family: Constants.labelFontFamily
                             font.pixelSize: Constants.labelFontPixelSize
