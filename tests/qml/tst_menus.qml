@@ -280,9 +280,17 @@ Item {
         function test_contextMenuWithoutCommandSource() {
             var menu = createTemporaryObject(rclickComponent, root, { commandSource: null })
             compare(menu.count, 0)
-            // The runner's bare context object: an empty menu, no warning.
+            // By default the host's context object fills the menu, one entry per
+            // visible command (none when the host offers no commands).
+            var expected = 0
+            if (typeof rClickComandsData.getCommandsMap === "function") {
+                var list = rClickComandsData.getCommandsMap()[0]
+                for (var i = 0; i < list.length; ++i)
+                    if (list[i].visible !== false)
+                        ++expected
+            }
             var fromHost = createTemporaryObject(rclickComponent, root)
-            compare(fromHost.count, 0)
+            compare(fromHost.count, expected)
         }
 
         // Menu bar and action ------------------------------------------------
