@@ -132,17 +132,12 @@ Item {
             if (data.open) {
                 openMenu(menu)
             }
-            // Shortcuts need the window to have the focus; other test windows on
-            // the same display may take it, so press again until it is ours
-            // (a press queued while the focus was away may land as well).
+            // Shortcuts need the window to have the focus.
             root.forceActiveFocus()
-            tryVerify(function() {
-                root.Window.window.requestActivate()
-                if (root.Window.active)
-                    keyClick(Qt.Key_Z, Qt.ControlModifier)
-                return undo.runs > 0
-            })
-            verify(undo.runs >= 1)
+            root.Window.window.requestActivate()
+            tryCompare(root.Window, "active", true)
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            tryCompare(undo, "runs", 1)
             compare(none.runs, 0)
             if (!data.open)
                 compare(menu.visible, false)
