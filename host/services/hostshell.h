@@ -140,6 +140,10 @@ public:
     Q_INVOKABLE void sendSliceFile();
     Q_INVOKABLE QObject *getSlicePlugin() const;
 
+signals:
+    // The auto-save interval of the preferences changed.
+    void minutesChanged(int minutes);
+
 private:
     HostShell *m_shell;
     SceneModel *m_scene;
