@@ -330,4 +330,24 @@ Window {
         id: releaseNote
         component: "ReleaseNote"
     }
+
+    // The progress window of the background jobs, over the bottom of the
+    // main window.
+    HostSlot {
+        id: statusBar
+        component: "StyledStatusBar"
+        onLoaded: call("bind", hostJobs)
+    }
+    Binding {
+        target: statusBar.item
+        when: statusBar.item !== null
+        property: "x"
+        value: mainWindow.x + (mainWindow.width - (statusBar.item ? statusBar.item.width : 0)) / 2
+    }
+    Binding {
+        target: statusBar.item
+        when: statusBar.item !== null
+        property: "y"
+        value: mainWindow.y + mainWindow.height - (statusBar.item ? statusBar.item.height : 0) - 40
+    }
 }

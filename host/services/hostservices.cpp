@@ -73,9 +73,9 @@ HostServices::HostServices(const Options &options, QObject *parent)
                 other->setChecked(false);
         }
     });
-    // The context menu's merge entry needs two models.
+    // The context menu's merge entry needs two selected models.
     if (Command *merge = m_commands->command(QStringLiteral("ctx.merge"))) {
-        connect(m_scene, &SceneModel::changed, merge, [this, merge] { merge->setEnabled(m_scene->modelCount() >= 2); });
+        connect(m_scene, &SceneModel::changed, merge, [this, merge] { merge->setEnabled(m_scene->selectedCount() >= 2); });
     }
 
     if (!m_shell->loadPrinterCatalogue(QStringLiteral(":/host/data/printers.json")))
