@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+import QtQuick 2.15
+import Qt.labs.folderlistmodel 2.15
+
+// Loads every font file ("*.ttf", "*.otf") found directly in fontDirectory
+// into the application's font database, once the folder has been read.
+QtObject {
+    id: loader
+
+    property url fontDirectory: "qrc:/UI/fonts/"
+
+    // Creates a font loader for the file at url, owned by this object.
+    function loadFont(url) {
+        var font = fontLoaderComponent.createObject(loader, { source: url })
+        if (font.status === FontLoader.Ready)
+            console.log("loadFont:", font.name, "from", url)
+        else if (font.status === FontLoader.Error)
+            console.warn("loadFont: cannot load", url)
+        else
+            font.statusChanged.connect(function () {
+                if (font.status === FontLoader.Ready)
+                    console.log("loadFont:", font.name, "from", url)
+                else if (font.status === FontLoader.Error)
+                    console.warn("loadFont: cannot load", url)
+            })
+        return font
+    }
+
+    property var _loaded: ({})
+
+    readonly property Component _fontLoaderComponent: Component {
+        id: fontLoaderComponent
+        FontLoader {}
+    }
+
+    readonly property FolderListModel _folderModel: FolderListModel {
+        id: folderModel
+        folder: loader.fontDirectory
+        nameFilters: ["*.ttf", "*.otf"]
+        showDirs: false
+        onStatusChanged: {
+            if (status !== FolderListModel.Ready)
+                return
+            // The model reads the folder again when it changes on disk: load
+            // only the files that are new.
+            var folderUrl = String(folder)
+            if (folderUrl.charAt(folderUrl.length - 1) !== "/")
+                folderUrl += "/"
+            for (var i = 0; i < count; ++i) {
+                var url = folderUrl + encodeURIComponent(get(i, "fileName"))
+                if (loader._loaded[url])
+                    continue
+                loader._loaded[url] = true
+                loader.loadFont(url)
+            }
+            console.log("fontDirectory:", loader.fontDirectory)
+        }
+    }
+}
