@@ -19,7 +19,7 @@ foreach(line ${registry})
   endif()
 endforeach()
 
-file(GLOB_RECURSE qml_files RELATIVE ${ROOT} ${ROOT}/PlyvoUI/*.qml)
+file(GLOB_RECURSE qml_files RELATIVE ${ROOT} ${ROOT}/PlyvoUI/*.qml ${ROOT}/PlyvoUI/*.js)
 set(ext "png|gif|jpg|svg|qml|js|vert|frag|vsh|fsh|otf|ttf")
 foreach(qf ${qml_files})
   file(READ ${ROOT}/${qf} text)

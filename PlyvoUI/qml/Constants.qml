@@ -13,7 +13,7 @@ QtObject {
     // -1 until a theme is chosen; 0 "Dark Theme", 1 "Light Theme".
     property int currentTheme: -1
     // One element a theme: its name and one role per themed property.
-    property ListModel themes: ListModel {}
+    readonly property ListModel themes: ListModel {}
 
     // Themed colours and pictures. Their values (initial, dark, light) are the
     // rows of ThemeRoles.js.

@@ -9,23 +9,23 @@ QtObject {
 
     property url fontDirectory: "qrc:/UI/fonts/"
 
-    // Creates a font loader for the file at url, owned by this object.
+    // Creates a font loader for the file at url, owned by this object, and
+    // logs the family it loaded (a file that is no font gets the font
+    // loader's own warning).
     function loadFont(url) {
         var font = fontLoaderComponent.createObject(loader, { source: url })
-        if (font.status === FontLoader.Ready)
-            console.log("loadFont:", font.name, "from", url)
-        else if (font.status === FontLoader.Error)
-            console.warn("loadFont: cannot load", url)
+        var report = function () {
+            if (font.status === FontLoader.Ready)
+                console.log("loadFont:", font.name, "from", url)
+        }
+        if (font.status === FontLoader.Loading)
+            font.statusChanged.connect(report)
         else
-            font.statusChanged.connect(function () {
-                if (font.status === FontLoader.Ready)
-                    console.log("loadFont:", font.name, "from", url)
-                else if (font.status === FontLoader.Error)
-                    console.warn("loadFont: cannot load", url)
-            })
+            report()
         return font
     }
 
+    // The file URLs loaded so far.
     property var _loaded: ({})
 
     readonly property Component _fontLoaderComponent: Component {

@@ -31,6 +31,11 @@ void TestBundle::initTestCase()
     HostServices::addModuleImportPath(m_engine);
     auto *services = new HostServices(m_engine);
     services->install(m_engine);
+    // Import the module once, as a host's main file does: that registers the
+    // singleton files of the registry, which QQmlComponent compiles only then.
+    QQmlComponent importer(m_engine);
+    importer.setData("import QtQml 2.15\nimport PlyvoUI 1.0\nQtObject {}\n", QUrl(QStringLiteral("qrc:/test/Importer.qml")));
+    QVERIFY2(importer.isReady(), qPrintable(importer.errorString()));
 }
 
 void TestBundle::registryEntries()
