@@ -36,6 +36,8 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         padding: 0
+        horizontalPadding: padding
+        verticalPadding: padding
         text: control.text
 
         background: Rectangle {

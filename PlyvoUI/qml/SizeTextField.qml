@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import PlyvoUI 1.0
+
+// A numeric text field with its unit drawn at the right. Every change of the
+// text, typed or set by the owner, lands in value and is reported.
+TextField {
+    id: control
+
+    property var value: 0
+    property string unitchar: qsTr("mm")
+    property color unitColor: Constants.unitColor
+
+    signal valueEdited()
+
+    text: "0.0"
+    rightPadding: 6 + (unitchar !== "" ? unitMetrics.advanceWidth + 2 : 0)
+    opacity: enabled ? 1.0 : 0.3
+    font.family: Constants.labelFontFamily
+    font.weight: Constants.labelFontWeight
+    font.pixelSize: Constants.labelFontPixelSize
+    color: Constants.textColor
+    selectByMouse: true
+    validator: DoubleValidator {
+        locale: "C"
+    }
+
+    onTextChanged: {
+        value = text
+        valueEdited()
+    }
+
+    TextMetrics {
+        id: unitMetrics
+        font: control.font
+        text: control.unitchar
+    }
+
+    background: Rectangle {
+        implicitWidth: 120
+        implicitHeight: 28
+        color: Constants.textBackgroundColor
+        border.width: 1
+        border.color: control.activeFocus ? Constants.hoveredColor : Constants.rectBorderColor
+
+        Text {
+            anchors.right: parent.right
+            anchors.rightMargin: 2
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.unitchar
+            color: control.unitColor
+            font: control.font
+        }
+    }
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.impl 2.15
+import PlyvoUI 1.0
+
+// The multi-line text field of dialogs (notes, descriptions).
+TextArea {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding,
+                            placeholder.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding,
+                             placeholder.implicitHeight + topPadding + bottomPadding)
+
+    padding: 6
+    leftPadding: 10
+    opacity: enabled ? 1.0 : 0.3
+    color: Constants.textColor
+    selectionColor: palette.highlight
+    selectedTextColor: palette.highlightedText
+    selectByMouse: true
+
+    PlaceholderText {
+        id: placeholder
+        x: control.leftPadding
+        y: control.topPadding
+        width: control.width - (control.leftPadding + control.rightPadding)
+        height: control.height - (control.topPadding + control.bottomPadding)
+        text: control.placeholderText
+        font: control.font
+        color: Qt.rgba(control.color.r, control.color.g, control.color.b, 0.5)
+        opacity: control.enabled ? 1.0 : 0.7
+        verticalAlignment: control.verticalAlignment
+        elide: Text.ElideRight
+        renderType: control.renderType
+        visible: !control.length && !control.preeditText
+                 && (!control.activeFocus || control.horizontalAlignment !== Qt.AlignHCenter)
+    }
+
+    background: Rectangle {
+        color: Constants.itemBackgroundColor
+        border.width: 1
+        border.color: control.hovered ? "lightblue" : Constants.dialogItemRectBgBorderColor
+    }
+}

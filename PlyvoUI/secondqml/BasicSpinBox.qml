@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The integer spin box in the application's standard Controls 2 style.
+SpinBox {
+    id: control
+}
