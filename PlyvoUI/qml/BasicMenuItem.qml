@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// One command entry of a menu. Its shortcut works whenever the window that
+// holds the menu has the focus, also while the menu is closed.
+import QtQuick 2.15
+
+BasicMenuItemStyle {
+    id: control
+
+    property string actionName
+    property var actionShortcut
+    property var actionSource
+    property var actionCmdItem
+
+    readonly property string _sequence: actionShortcut ? String(actionShortcut) : ""
+
+    function _execute() {
+        if (actionCmdItem && typeof actionCmdItem.execute === "function")
+            actionCmdItem.execute()
+    }
+
+    text: actionName
+
+    onTriggered: _execute()
+
+    Component.onCompleted: {
+        if (!actionCmdItem || typeof actionCmdItem.execute !== "function")
+            console.warn("BasicMenuItem: command \"" + actionName + "\" has no execute(); the entry does nothing")
+    }
+
+    Shortcut {
+        objectName: "menuItemShortcut"
+        sequence: control._sequence
+        enabled: control._sequence !== "" && control.enabled
+        context: Qt.WindowShortcut
+        onActivated: control.triggered()
+    }
+}
