@@ -1,24 +1,180 @@
 // SPDX-License-Identifier: MIT
+// The simulated host: a slicer shell that runs the whole PlyvoUI interface.
+#include "gallery.h"
 #include "hostservices.h"
+#include "hostshell.h"
+#include "logplugin.h"
+#include "simulation.h"
 
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+QElapsedTimer g_sinceStart;
+
+// Lines for the person at the console; the log plug-in takes over Qt's
+// messages, so these go straight to the stream.
+void say(FILE *stream, const QString &text)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stream);
+    std::fflush(stream);
+}
+
+// Keeps Constants.currentTheme equal to the host's theme.
+std::unique_ptr<QObject> createThemeFollower(QQmlEngine *engine)
+{
+    if (!QFile::exists(QStringLiteral(":/PlyvoUI/qml/Constants.qml")))
+        return nullptr;
+    QQmlComponent c(engine);
+    c.setData(QByteArrayLiteral("import QtQml 2.15\nimport PlyvoUI 1.0\n"
+                                "QtObject {\n"
+                                "    property int theme: hostShell.theme\n"
+                                "    onThemeChanged: Constants.currentTheme = theme\n"
+                                "    Component.onCompleted: Constants.currentTheme = theme\n"
+                                "}\n"),
+              QUrl(QStringLiteral("qrc:/host/qml/ThemeFollower.qml")));
+    std::unique_ptr<QObject> obj(c.create());
+    if (!obj)
+        qWarning("theme follower not created: %s", qPrintable(c.errorString()));
+    return obj;
+}
+
+// The host's answers to the add-printer dialogs: the catalogue, and the size
+// of the model the user picks.
+void connectAddPrinterDialogs(QQuickWindow *window, HostShell *shell)
+{
+    const QList<QObject *> dialogs = window->findChildren<QObject *>(QStringLiteral("AddPrinterDlg"));
+    const QString catalogue = shell->printerCatalogueJson();
+    for (QObject *dlg : dialogs) {
+        QMetaObject::invokeMethod(dlg, "updateListMode", Q_ARG(QVariant, catalogue));
+        QObject::connect(dlg, SIGNAL(selectMachineChange(QVariant)), shell, SLOT(applyPrinterInfo(QVariant)));
+    }
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    g_sinceStart.start();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("PlyvoSlicer"));
     app.setOrganizationName(QStringLiteral("Plyvo"));
+    app.setApplicationVersion(QStringLiteral("1.0.0"));
 
-    QQmlApplicationEngine engine;
-    HostServices services;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Plyvo Print, simulated host of the PlyvoUI interface"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption screenshotOpt(QStringLiteral("screenshot"),
+                                           QStringLiteral("Render the main window after start-up into FILE (PNG) and quit."),
+                                           QStringLiteral("FILE"));
+    const QCommandLineOption galleryOpt(QStringLiteral("gallery"),
+                                        QStringLiteral("Render every component in both themes into DIR and quit."),
+                                        QStringLiteral("DIR"));
+    const QCommandLineOption sizeOpt(QStringLiteral("size"), QStringLiteral("Window size for --screenshot (WxH)."),
+                                     QStringLiteral("WxH"), QStringLiteral("1600x900"));
+    const QCommandLineOption themeOpt(QStringLiteral("theme"), QStringLiteral("0 dark, 1 light."), QStringLiteral("N"),
+                                      QStringLiteral("0"));
+    const QCommandLineOption settingsOpt(QStringLiteral("settings"), QStringLiteral("Setting data file to use."),
+                                         QStringLiteral("FILE"));
+    const QCommandLineOption modeOpt(QStringLiteral("mode"), QStringLiteral("Work mode: fdm, laser, plotter, preview."),
+                                     QStringLiteral("MODE"), QStringLiteral("fdm"));
+    const QCommandLineOption firstFrameOpt(QStringLiteral("exit-after-first-frame"),
+                                           QStringLiteral("Print the time to the first frame and quit (benchmark)."));
+    parser.addOptions({screenshotOpt, galleryOpt, sizeOpt, themeOpt, settingsOpt, modeOpt, firstFrameOpt});
+    parser.process(app);
+
+    // Start-up: the log plug-in first, so every later line reaches the log file.
+    QString logMessage;
+    if (!LogPlugin::load(&logMessage)) {
+        qWarning("%s", qPrintable(logMessage));
+        say(stderr, logMessage);
+    }
+
+    QQuickStyle::setStyle(QStringLiteral("Default"));
     HostServices::loadModulePlugin();
+    QQmlEngine engine;
+    QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit);
     HostServices::addModuleImportPath(&engine);
+
+    HostServices::Options options;
+    options.settingsFile = parser.value(settingsOpt);
+    options.camera = !parser.isSet(galleryOpt);
+    HostServices services(options);
+    services.shell()->setTheme(parser.value(themeOpt).toInt());
+    services.shell()->setMode(parser.value(modeOpt));
     services.install(&engine);
-    engine.load(QUrl(QStringLiteral("qrc:/host/qml/main.qml")));
-    if (engine.rootObjects().isEmpty())
+    for (const QString &p : services.startupProblems())
+        say(stderr, p);
+    auto themeFollower = createThemeFollower(&engine);
+
+    if (parser.isSet(galleryOpt)) {
+        QStringList failures;
+        const int written = Gallery::run(&engine, parser.value(galleryOpt), &failures);
+        say(stdout, QStringLiteral("gallery: %1 pictures in %2, %3 failed").arg(written).arg(parser.value(galleryOpt)).arg(failures.size()));
+        for (const QString &f : qAsConst(failures))
+            say(stderr, QStringLiteral("  ") + f);
+        return failures.isEmpty() ? 0 : 1;
+    }
+
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/host/qml/main.qml")));
+    // The window is created first and given to the context as standaloneWindow
+    // before any binding of the main QML runs.
+    std::unique_ptr<QObject> root(component.beginCreate(engine.rootContext()));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    if (!window) {
+        const QString message = QStringLiteral("main window not created: %1").arg(component.errorString());
+        qCritical("%s", qPrintable(message));
+        say(stderr, message);
         return 1;
-    return app.exec();
+    }
+    services.setMainWindow(window);
+    component.completeCreate();
+    connectAddPrinterDialogs(window, services.shell());
+
+    if (parser.isSet(firstFrameOpt)) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+            say(stdout, QStringLiteral("first frame after %1 ms").arg(g_sinceStart.elapsed()));
+            QCoreApplication::exit(0);
+        });
+    }
+
+    if (parser.isSet(screenshotOpt)) {
+        const QStringList wh = parser.value(sizeOpt).split(QLatin1Char('x'));
+        const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+        window->resize(size.isValid() && !size.isEmpty() ? size : QSize(1600, 900));
+        window->show();
+        const QString file = parser.value(screenshotOpt);
+        // After the first frame, give loaders and pictures a moment, then grab.
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [window, file] {
+            static bool once = false;
+            if (once)
+                return;
+            once = true;
+            QTimer::singleShot(700, window, [window, file] {
+                const QImage image = window->grabWindow();
+                const bool ok = !image.isNull() && image.save(file);
+                say(ok ? stdout : stderr, ok ? QStringLiteral("screenshot written to %1").arg(file)
+                                            : QStringLiteral("screenshot could not be written to %1").arg(file));
+                QCoreApplication::exit(ok ? 0 : 1);
+            });
+        });
+    } else {
+        window->showMaximized();
+    }
+    const int rc = app.exec();
+    root.reset();
+    return rc;
 }

@@ -1,13 +1,333 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
-import PlyvoUI 1.0
 
+// The main window of the simulated host: frameless, shown maximised, laid out
+// from whichever components the bundle has.
 Window {
     id: mainWindow
-    title: qsTr("Plyvo Slicer")
-    width: 1280
-    height: 800
-    visible: true
+    objectName: "mainWindow"
+    title: "Plyvo Print"
+    width: 1600
+    height: 900
+    minimumWidth: 1024
+    minimumHeight: 640
+    visible: false
     flags: Qt.FramelessWindowHint | Qt.Window
-    color: "#2e2f30"
+    color: dark ? "#2e2f30" : "#e9e9ef"
+
+    readonly property bool dark: hostShell.theme === 0
+    readonly property string mode: hostShell.mode
+    property var contextMenu: null
+
+    // The host's window code, called by name from the components.
+    function doMinimized() { hostShell.doMinimized() }
+    function showReleaseNote() {
+        if (!releaseNote.item) {
+            hostShell.notify(qsTr("Release notes are not available"), true)
+            return
+        }
+        releaseNote.assign("projectName", "Plyvo Print")
+        releaseNote.assign("version", hostShell.version)
+        releaseNote.assign("releaseNote", qsTr("Simulated host: every command, dialog and service answers locally."))
+        releaseNote.assign("url", "https://www.plyvo.invalid/software-firmware")
+        releaseNote.call("show")
+    }
+    function saveGCode() { hostShell.saveGCode() }
+    function updateGCode() { hostShell.updateGCode() }
+
+    function requestDialog(name) {
+        if (!hub.call("requestMenuDialog", hostReceiver, name))
+            hostShell.notify(qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)
+    }
+
+    function openContextMenu(x, y) {
+        var url = hostShell.componentUrl("BasicRClickMenu")
+        if (url === "") {
+            hostShell.notify(qsTr("The context menu is not available"), true)
+            return
+        }
+        if (contextMenu)
+            contextMenu.destroy()
+        var c = Qt.createComponent(url)
+        if (c.status !== Component.Ready) {
+            hostShell.notify(qsTr("The context menu cannot be built: %1").arg(c.errorString()), true)
+            return
+        }
+        contextMenu = c.createObject(sceneView)
+        if (contextMenu)
+            contextMenu.popup(x, y)
+    }
+
+    Connections {
+        target: hostShell
+        function onDialogRequested(name) { mainWindow.requestDialog(name) }
+        function onReleaseNoteRequested() { mainWindow.showReleaseNote() }
+        function onCloseRequested() {
+            if (!hub.call("requestMenuDialog", hostReceiver, "closeProfile"))
+                hostShell.quit()
+        }
+        function onUiRequested(what) {
+            var done = false
+            if (what === "printer:add")
+                done = titleBar.call("showAddDlg")
+            else if (what === "app:wizard")
+                done = titleBar.call("startWizardComp")
+            else if (what === "cloud:login")
+                done = titleBar.call("showLoginDialog", "menu")
+            else if (what === "cloud:library")
+                done = titleBar.call("showModelLibraryDialog")
+            else if (what === "material:manager")
+                done = hub.call("showDiag")
+            else if (what === "printer:manager")
+                done = rightPanel.call("showPrinterManager")
+            if (!done)
+                hostShell.notify(qsTr("%1 is not available yet").arg(what), true)
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: hostShell.requestClose()
+    }
+
+    HostSlot {
+        id: resizeItem
+        component: "ResizeItem"
+        anchors.fill: parent
+    }
+
+    Item {
+        id: content
+        anchors.fill: parent
+        anchors.margins: mainWindow.visibility === Window.Maximized || mainWindow.visibility === Window.FullScreen ? 0 : 3
+
+        HostSlot {
+            id: titleBar
+            component: "BasicMenuBar"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            onLoaded: {
+                assign("mainWindow", mainWindow)
+                assign("winPos", hostShell)
+                if (item.myMenubar && typeof item.myMenubar.initMenuBar === "function")
+                    item.myMenubar.initMenuBar()
+            }
+        }
+        Connections {
+            target: titleBar.item
+            ignoreUnknownSignals: true
+            function onCloseWindow() { hostShell.requestClose() }
+            function onMachineAdded(name) { hostShell.notify(qsTr("Printer added: %1").arg(name)) }
+            function onMachineManager() { hostShell.notify(qsTr("Printer manager requested")) }
+        }
+
+        Item {
+            id: workArea
+            anchors.top: titleBar.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+
+            // The host's own 3D view, drawn as a plan of the build plate.
+            Rectangle {
+                id: sceneView
+                objectName: "sceneView"
+                anchors.fill: parent
+                visible: mode === "fdm" || mode === "preview"
+                color: mainWindow.dark ? "#3a3b3d" : "#dcdde3"
+
+                Rectangle {
+                    id: plate
+                    width: Math.min(parent.width, parent.height) * 0.6
+                    height: width
+                    anchors.centerIn: parent
+                    color: mainWindow.dark ? "#4a4c50" : "#c9cbd3"
+                    border.color: mainWindow.dark ? "#6a6d73" : "#9ea1aa"
+                    Grid {
+                        anchors.fill: parent
+                        columns: 10
+                        Repeater {
+                            model: 100
+                            Rectangle {
+                                width: plate.width / 10
+                                height: plate.height / 10
+                                color: "transparent"
+                                border.width: 1
+                                border.color: mainWindow.dark ? "#55585d" : "#b7bac2"
+                            }
+                        }
+                    }
+                    Flow {
+                        anchors.fill: parent
+                        anchors.margins: 20
+                        spacing: 16
+                        Repeater {
+                            model: hostScene.modelNames
+                            Rectangle {
+                                width: 64
+                                height: 64
+                                radius: modelData.indexOf("sphere") === 0 || modelData.indexOf("cylinder") === 0 ? 32 : 4
+                                color: mainWindow.mode === "preview" ? "#e8a33c" : "#1e9be2"
+                                opacity: 0.85
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: modelData
+                                    color: "white"
+                                    font.pixelSize: 10
+                                }
+                            }
+                        }
+                    }
+                }
+                Text {
+                    anchors.top: plate.bottom
+                    anchors.topMargin: 8
+                    anchors.horizontalCenter: plate.horizontalCenter
+                    color: mainWindow.dark ? "#c8c8c8" : "#404040"
+                    text: hostScene.modelCount === 0 ? qsTr("Build plate is empty: Model > Standard Model adds one")
+                                                      : qsTr("%1 models, %2 selected").arg(hostScene.modelCount).arg(hostScene.selectedCount)
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    onClicked: mainWindow.openContextMenu(mouse.x, mouse.y)
+                }
+            }
+
+            HostSlot {
+                id: leftToolBar
+                component: "LeftToolBar"
+                wanted: mode === "fdm"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+            }
+            HostSlot {
+                id: rightPanel
+                component: "RightInfoPanel"
+                wanted: mode === "fdm" || mode === "preview"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                onLoaded: assign("slicercontrol", hostSlicer)
+            }
+            HostSlot {
+                id: previewPanel
+                component: "FDMPreviewPanel"
+                wanted: mode === "preview"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                onLoaded: {
+                    assign("slicercontrol", hostSlicer)
+                    assign("sliceReport", hostSlicer)
+                }
+            }
+            HostSlot {
+                id: previewFooter
+                component: "FDMFooterPanel"
+                wanted: mode === "preview"
+                anchors.left: parent.left
+                anchors.right: rightPanel.left
+                anchors.bottom: parent.bottom
+                onLoaded: assign("previewflow", hostSlicer)
+            }
+            HostSlot {
+                id: laserScene
+                component: "LaserScene"
+                wanted: mode === "laser"
+                anchors.fill: parent
+            }
+            HostSlot {
+                id: laserPanel
+                component: "LaserPanel"
+                wanted: mode === "laser"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+            }
+            HostSlot {
+                id: plotterScene
+                component: "PlotterScene"
+                wanted: mode === "plotter"
+                anchors.fill: parent
+            }
+            HostSlot {
+                id: plotterPanel
+                component: "PlotterPanel"
+                wanted: mode === "plotter"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+            }
+
+            // Problems met at start-up stay in view.
+            Rectangle {
+                objectName: "hostProblems"
+                visible: hostShell.problems.length > 0
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.topMargin: 12
+                width: Math.min(parent.width - 40, problemText.implicitWidth + 24)
+                height: problemText.implicitHeight + 16
+                radius: 3
+                color: "#b3261e"
+                Text {
+                    id: problemText
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.parent.width - 64)
+                    wrapMode: Text.Wrap
+                    color: "white"
+                    font.pixelSize: 13
+                    text: hostShell.problems.join("\n")
+                }
+            }
+
+            // Messages of the host: the last few, newest at the bottom.
+            Column {
+                id: notices
+                objectName: "hostNotices"
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: (leftToolBar.item ? leftToolBar.width : 0) + 12
+                anchors.bottomMargin: (previewFooter.item ? previewFooter.height : 0) + 12
+                spacing: 4
+                Repeater {
+                    model: hostShell.notices.slice(-4)
+                    Rectangle {
+                        width: noticeText.implicitWidth + 20
+                        height: noticeText.implicitHeight + 10
+                        radius: 3
+                        color: mainWindow.dark ? "#cc1b1c1e" : "#ccffffff"
+                        Text {
+                            id: noticeText
+                            anchors.centerIn: parent
+                            text: modelData
+                            color: mainWindow.dark ? "#e6e6e6" : "#202020"
+                            font.pixelSize: 12
+                        }
+                    }
+                }
+                MouseArea {
+                    width: notices.width
+                    height: 1
+                }
+            }
+            Timer {
+                interval: 8000
+                running: hostShell.notices.length > 0
+                onTriggered: hostShell.clearNotices()
+            }
+        }
+    }
+
+    HostSlot {
+        id: hub
+        component: "AllMenuDialog"
+        visible: false
+    }
+    HostSlot {
+        id: releaseNote
+        component: "ReleaseNote"
+    }
 }

@@ -1,34 +1,135 @@
 // SPDX-License-Identifier: MIT
 #include "hostservices.h"
 
+#include "cameraserver.h"
+#include "cloudservice.h"
+#include "commandcatalogue.h"
+#include "hostshell.h"
+#include "imageproviders.h"
+#include "profilemodel.h"
+#include "qmlplayer.h"
+#include "settingmap.h"
+#include "simulation.h"
+#include "wizardui.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
-HostServices::HostServices(QObject *parent)
-    : QObject(parent),
-      m_actionCommands(new QObject(this)),
-      m_rClickCommands(new QObject(this)),
-      m_wizard(new QObject(this)),
-      m_objModel(new QObject(this))
+// The host's resources live in this static library: register them before use.
+static void initHostResources()
 {
-    m_actionCommands->setObjectName(QStringLiteral("actionCommands"));
-    m_rClickCommands->setObjectName(QStringLiteral("rClickComandsData"));
-    m_wizard->setObjectName(QStringLiteral("WizardUI"));
-    m_objModel->setObjectName(QStringLiteral("objModel"));
+    Q_INIT_RESOURCE(host);
+    Q_INIT_RESOURCE(gallery);
+}
+
+HostServices::HostServices(QObject *parent) : HostServices(Options(), parent) {}
+
+HostServices::HostServices(const Options &options, QObject *parent)
+    : QObject(parent),
+      m_settings(new SettingMap(this)),
+      m_commands(new CommandCatalogue(this)),
+      m_actionCommands(new ActionCommands(m_commands, m_settings, this)),
+      m_rClickCommands(new RClickCommands(m_commands, this)),
+      m_objModel(nullptr),
+      m_wizard(new WizardUI(this)),
+      m_scene(new SceneModel(this)),
+      m_slicer(new SlicerService(m_scene, m_settings, this)),
+      m_printers(new PrinterFleet(this)),
+      m_cloud(new CloudService(this)),
+      m_camera(new CameraServer(this)),
+      m_shell(new HostShell(m_scene, m_slicer, m_cloud, m_printers, this)),
+      m_receiver(new HostReceiver(m_shell, m_scene, m_slicer, this))
+{
+    initHostResources();
+    QString settingsFile = options.settingsFile;
+    if (settingsFile.isEmpty())
+        settingsFile = qEnvironmentVariable("PLYVO_SETTINGS_FILE", QStringLiteral(":/host/data/settings.json"));
+    if (!m_settings->load(settingsFile))
+        m_problems << m_settings->errorString();
+    m_problems << m_settings->problems();
+    m_objModel = new ProfileModel(m_settings, this);
+
+    QString commandsFile = options.commandsFile;
+    if (commandsFile.isEmpty())
+        commandsFile = qEnvironmentVariable("PLYVO_COMMANDS_FILE", QStringLiteral(":/host/data/commands.json"));
+    if (!m_commands->load(commandsFile))
+        m_problems << m_commands->errorString();
+    connect(m_commands, &CommandCatalogue::commandTriggered, m_shell, &HostShell::dispatch);
+    // Checked entries of one group exclude each other.
+    connect(m_commands, &CommandCatalogue::commandTriggered, this, [this](Command *command) {
+        if (command->group().isEmpty() || !command->isChecked())
+            return;
+        const auto all = m_commands->allCommands();
+        for (Command *other : all) {
+            if (other != command && other->group() == command->group())
+                other->setChecked(false);
+        }
+    });
+    // The context menu's merge entry needs two models.
+    if (Command *merge = m_commands->command(QStringLiteral("ctx.merge"))) {
+        connect(m_scene, &SceneModel::changed, merge, [this, merge] { merge->setEnabled(m_scene->modelCount() >= 2); });
+    }
+
+    if (!m_shell->loadPrinterCatalogue(QStringLiteral(":/host/data/printers.json")))
+        m_problems << QStringLiteral("The printer catalogue could not be read");
+
+    if (options.camera)
+        m_printers->setCameraPort(m_camera->open());
+
+    for (const QString &p : qAsConst(m_problems))
+        m_shell->addProblem(p);
+}
+
+quint16 HostServices::cameraPort() const
+{
+    return m_camera->isListening() ? m_camera->serverPort() : 0;
+}
+
+void HostServices::registerHostModule()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    qmlRegisterType<QmlPlayer>("com.ovlk.SceneEditor3D", 1, 0, "QMLPlayer");
 }
 
 void HostServices::install(QQmlEngine *engine)
 {
+    registerHostModule();
     QQmlContext *ctx = engine->rootContext();
     ctx->setContextProperty(QStringLiteral("actionCommands"), m_actionCommands);
     ctx->setContextProperty(QStringLiteral("rClickComandsData"), m_rClickCommands);
     ctx->setContextProperty(QStringLiteral("WizardUI"), m_wizard);
     ctx->setContextProperty(QStringLiteral("objModel"), m_objModel);
-    ctx->setContextProperty(QStringLiteral("standaloneWindow"), QVariant::fromValue<QObject *>(nullptr));
+    ctx->setContextProperty(QStringLiteral("standaloneWindow"), QVariant::fromValue<QObject *>(m_window.data()));
+    ctx->setContextProperty(QStringLiteral("hostShell"), m_shell);
+    ctx->setContextProperty(QStringLiteral("hostReceiver"), m_receiver);
+    ctx->setContextProperty(QStringLiteral("hostScene"), m_scene);
+    ctx->setContextProperty(QStringLiteral("hostSlicer"), m_slicer);
+    ctx->setContextProperty(QStringLiteral("hostPrinters"), m_printers);
+    ctx->setContextProperty(QStringLiteral("hostCloud"), m_cloud);
+    // The engine owns its providers; each engine gets its own pair.
+    engine->addImageProvider(QStringLiteral("qrcodeImgProvider"), new QrCodeImageProvider(m_cloud));
+    engine->addImageProvider(QStringLiteral("imgProvider"), new LayerImageProvider(m_slicer));
+    m_engines << engine;
+}
+
+void HostServices::setMainWindow(QQuickWindow *window)
+{
+    m_window = window;
+    m_wizard->setWindow(window);
+    m_shell->setWindow(window);
+    for (const QPointer<QQmlEngine> &engine : qAsConst(m_engines)) {
+        if (engine)
+            engine->rootContext()->setContextProperty(QStringLiteral("standaloneWindow"),
+                                                      QVariant::fromValue<QObject *>(window));
+    }
 }
 
 QString HostServices::moduleImportDir()

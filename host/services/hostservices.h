@@ -2,9 +2,24 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 
 class QQmlEngine;
+#include <QQuickWindow>
+class ActionCommands;
+class CameraServer;
+class CloudService;
+class CommandCatalogue;
+class HostReceiver;
+class HostShell;
+class PrinterFleet;
+class ProfileModel;
+class RClickCommands;
+class SceneModel;
+class SettingMap;
+class SlicerService;
+class WizardUI;
 
 // The services a host application gives the PlyvoUI components: context
 // objects, image providers and the host module. The host executable and the
@@ -13,10 +28,21 @@ class HostServices : public QObject
 {
     Q_OBJECT
 public:
-    explicit HostServices(QObject *parent = nullptr);
+    struct Options
+    {
+        QString settingsFile; // empty: $PLYVO_SETTINGS_FILE, else the built-in one
+        QString commandsFile; // empty: $PLYVO_COMMANDS_FILE, else the built-in one
+        bool camera = true;   // open the simulated camera's port
+    };
 
-    // Sets the context properties on the engine's root context.
+    explicit HostServices(QObject *parent = nullptr);
+    HostServices(const Options &options, QObject *parent = nullptr);
+
+    // Sets the context properties on the engine's root context, adds the
+    // image providers and registers the host module (once per process).
     void install(QQmlEngine *engine);
+    // The main window: becomes standaloneWindow and the window of WizardUI.
+    void setMainWindow(QQuickWindow *window);
 
     // Makes the PlyvoUI import folder of the build tree or installation
     // (relative to the running executable) visible to the engine.
@@ -27,10 +53,40 @@ public:
     // Returns false (with a log line) when it cannot be found or loaded.
     static bool loadModulePlugin();
     static QString moduleImportDir();
+    static void registerHostModule();
+
+    // What went wrong while reading the data files (empty when nothing).
+    QStringList startupProblems() const { return m_problems; }
+
+    SettingMap *settings() const { return m_settings; }
+    CommandCatalogue *commands() const { return m_commands; }
+    ActionCommands *actionCommands() const { return m_actionCommands; }
+    RClickCommands *rClickCommands() const { return m_rClickCommands; }
+    ProfileModel *profiles() const { return m_objModel; }
+    WizardUI *wizard() const { return m_wizard; }
+    SceneModel *scene() const { return m_scene; }
+    SlicerService *slicer() const { return m_slicer; }
+    PrinterFleet *printers() const { return m_printers; }
+    CloudService *cloud() const { return m_cloud; }
+    HostShell *shell() const { return m_shell; }
+    HostReceiver *receiver() const { return m_receiver; }
+    quint16 cameraPort() const;
 
 private:
-    QObject *m_actionCommands;
-    QObject *m_rClickCommands;
-    QObject *m_wizard;
-    QObject *m_objModel;
+    SettingMap *m_settings;
+    CommandCatalogue *m_commands;
+    ActionCommands *m_actionCommands;
+    RClickCommands *m_rClickCommands;
+    ProfileModel *m_objModel;
+    WizardUI *m_wizard;
+    SceneModel *m_scene;
+    SlicerService *m_slicer;
+    PrinterFleet *m_printers;
+    CloudService *m_cloud;
+    CameraServer *m_camera;
+    HostShell *m_shell;
+    HostReceiver *m_receiver;
+    QStringList m_problems;
+    QPointer<QQuickWindow> m_window;
+    QList<QPointer<QQmlEngine>> m_engines;
 };

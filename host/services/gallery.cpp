@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+#include "gallery.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+bool isSingleton(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    // "pragma Singleton" stands before the root object.
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.startsWith("pragma Singleton"))
+            return true;
+        if (line.endsWith('{'))
+            return false;
+    }
+    return false;
+}
+
+void settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QImage grab(QQuickWindow *window)
+{
+    settle(30);
+    QImage image = window->grabWindow();
+    return image;
+}
+} // namespace
+
+QList<Gallery::Entry> Gallery::entries()
+{
+    QList<Entry> list;
+    for (const QString &folder : {QStringLiteral(":/PlyvoUI/qml"), QStringLiteral(":/PlyvoUI/secondqml")}) {
+        QDirIterator it(folder, {QStringLiteral("*.qml")}, QDir::Files);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (isSingleton(path))
+                continue;
+            Entry e;
+            e.name = QFileInfo(path).completeBaseName();
+            const QString fixture = QStringLiteral(":/gallery/%1.qml").arg(e.name);
+            e.fixture = QFile::exists(fixture);
+            e.url = QStringLiteral("qrc") + (e.fixture ? fixture : path);
+            list << e;
+        }
+    }
+    std::sort(list.begin(), list.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
+    return list;
+}
+
+bool Gallery::setTheme(QQmlEngine *engine, int theme)
+{
+    if (!QFile::exists(QStringLiteral(":/PlyvoUI/qml/Constants.qml")))
+        return false;
+    QQmlComponent themer(engine);
+    themer.setData(QByteArrayLiteral("import QtQml 2.15\nimport PlyvoUI 1.0\n"
+                                     "QtObject { function apply(t) { Constants.currentTheme = t } }\n"),
+                   QUrl(QStringLiteral("qrc:/host-gallery/Themer.qml")));
+    std::unique_ptr<QObject> obj(themer.create());
+    if (!obj) {
+        qWarning("gallery: theme not set: %s", qPrintable(themer.errorString()));
+        return false;
+    }
+    QMetaObject::invokeMethod(obj.get(), "apply", Q_ARG(QVariant, theme));
+    return true;
+}
+
+QImage Gallery::render(QQmlEngine *engine, const Entry &entry, QString *error)
+{
+    QQmlComponent component(engine, QUrl(entry.url));
+    if (component.isError()) {
+        *error = component.errorString().trimmed();
+        return QImage();
+    }
+    QQmlContext context(engine->rootContext());
+    std::unique_ptr<QObject> object(component.create(&context));
+    if (!object) {
+        *error = component.errorString().trimmed();
+        return QImage();
+    }
+    QImage image;
+    if (auto *window = qobject_cast<QQuickWindow *>(object.get())) {
+        if (window->width() < 16 || window->height() < 16)
+            window->resize(qMax(window->width(), 320), qMax(window->height(), 200));
+        window->setFlags(window->flags() | Qt::FramelessWindowHint);
+        window->setModality(Qt::NonModal);
+        window->show();
+        image = grab(window);
+        window->hide();
+    } else if (auto *item = qobject_cast<QQuickItem *>(object.get())) {
+        QQuickWindow host;
+        host.setColor(QColor(QStringLiteral("#808080")));
+        qreal w = item->width() > 0 ? item->width() : item->implicitWidth();
+        qreal h = item->height() > 0 ? item->height() : item->implicitHeight();
+        if (w < 1 || h < 1) {
+            w = w < 1 ? 200 : w;
+            h = h < 1 ? 100 : h;
+        }
+        w = qBound<qreal>(16, w, 1920);
+        h = qBound<qreal>(16, h, 1080);
+        item->setSize(QSizeF(w, h));
+        item->setParentItem(host.contentItem());
+        host.resize(int(std::ceil(w)), int(std::ceil(h)));
+        host.setFlags(Qt::FramelessWindowHint);
+        host.show();
+        image = grab(&host);
+        item->setParentItem(nullptr);
+        host.hide();
+    } else {
+        *error = QStringLiteral("the root object is not visual");
+        return QImage();
+    }
+    if (image.isNull())
+        *error = QStringLiteral("the window could not be grabbed");
+    object.reset();
+    settle(1);
+    return image;
+}
+
+int Gallery::run(QQmlEngine *engine, const QString &dir, QStringList *failures)
+{
+    if (!QDir().mkpath(dir)) {
+        failures->append(QStringLiteral("cannot create %1").arg(dir));
+        return 0;
+    }
+    const QList<Entry> list = entries();
+    int written = 0;
+    const char *suffix[] = {"dark", "light"};
+    for (int theme = 0; theme < 2; ++theme) {
+        setTheme(engine, theme);
+        for (const Entry &e : list) {
+            QString error;
+            const QImage image = render(engine, e, &error);
+            const QString file = QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(e.name, QLatin1String(suffix[theme])));
+            if (image.isNull() || !image.save(file)) {
+                const QString message = QStringLiteral("%1 (%2): %3")
+                                            .arg(e.name, QLatin1String(suffix[theme]),
+                                                 error.isEmpty() ? QStringLiteral("cannot write ") + file : error);
+                qWarning("gallery: %s", qPrintable(message));
+                failures->append(message);
+                continue;
+            }
+            ++written;
+        }
+    }
+    setTheme(engine, 0);
+    qInfo("gallery: %d pictures of %d components in %s", written, int(list.size()), qPrintable(dir));
+    return written;
+}

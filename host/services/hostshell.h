@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+
+class Command;
+class CloudService;
+class PrinterFleet;
+class SceneModel;
+class SettingMap;
+class SlicerService;
+#include <QQuickWindow>
+
+// The host's window code and command handling, as the main QML sees it
+// (context object "hostShell"): the window functions the components call by
+// name, the messages shown in the window, and what each command does.
+class HostShell : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY modeChanged)
+    Q_PROPERTY(int theme READ theme WRITE setTheme NOTIFY themeChanged)
+    Q_PROPERTY(QStringList notices READ notices NOTIFY noticesChanged)
+    Q_PROPERTY(QString lastNotice READ lastNotice NOTIFY noticesChanged)
+    Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(QStringList problems READ problems NOTIFY problemsChanged)
+public:
+    HostShell(SceneModel *scene, SlicerService *slicer, CloudService *cloud, PrinterFleet *printers,
+              QObject *parent = nullptr);
+
+    void setWindow(QQuickWindow *window);
+    QQuickWindow *window() const { return m_window; }
+
+    QString mode() const { return m_mode; }
+    void setMode(const QString &mode);
+    int theme() const { return m_theme; }
+    void setTheme(int theme);
+    QStringList notices() const { return m_notices; }
+    QString lastNotice() const { return m_notices.isEmpty() ? QString() : m_notices.last(); }
+    QString version() const;
+
+    // A message for the user: logged and shown in the window.
+    Q_INVOKABLE void notify(const QString &message, bool warning = false);
+    Q_INVOKABLE void clearNotices();
+    // A problem that stays on screen (a data file that could not be read).
+    void addProblem(const QString &message);
+    QStringList problems() const { return m_problems; }
+
+    Q_INVOKABLE void doMinimized();
+    Q_INVOKABLE void showReleaseNote();
+    Q_INVOKABLE void saveGCode();
+    Q_INVOKABLE void updateGCode();
+    // The close button: ask about saving first when the hub can.
+    Q_INVOKABLE void requestClose();
+    Q_INVOKABLE void quit();
+
+    // The bundle URL of a component ("qrc:/PlyvoUI/qml/Name.qml" or the
+    // secondqml one), or an empty text when the bundle has no such file.
+    Q_INVOKABLE QString componentUrl(const QString &name) const;
+
+    // The printer catalogue as the add-printer dialog's tree (JSON text).
+    Q_INVOKABLE QString printerCatalogueJson() const;
+    Q_INVOKABLE QVariantMap printerInfo(const QString &name) const;
+    bool loadPrinterCatalogue(const QString &fileName);
+    // The cursor's position on the screen (the title bar's window dragging).
+    Q_INVOKABLE QPointF getWindowPos() const;
+
+    // Runs a command's action.
+    void dispatch(Command *command);
+    bool runAction(const QString &action, const QString &origin);
+    static QStringList knownActions();
+
+public slots:
+    // An add-printer dialog reports the model the user picked: the dialog
+    // (the sender) gets its build volume and nozzle.
+    void applyPrinterInfo(const QVariant &name);
+
+signals:
+    void modeChanged();
+    void themeChanged();
+    void noticesChanged();
+    void problemsChanged();
+    // Handled by the main QML, which owns the hub and the title bar.
+    void dialogRequested(const QString &name);
+    void releaseNoteRequested();
+    void closeRequested();
+    void viewRequested(const QString &view);
+    void uiRequested(const QString &what);
+
+private:
+    SceneModel *m_scene;
+    SlicerService *m_slicer;
+    CloudService *m_cloud;
+    PrinterFleet *m_printers;
+    QPointer<QQuickWindow> m_window;
+    QString m_mode = QStringLiteral("fdm");
+    int m_theme = 0;
+    QStringList m_notices;
+    QStringList m_problems;
+    QVariantList m_catalogue;
+};
+
+// The receiver of the hub's dialogs: every answer a dialog gives the host.
+class HostReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    HostReceiver(HostShell *shell, SceneModel *scene, SlicerService *slicer, QObject *parent = nullptr);
+
+    void setMessageText(const QString &text) { m_message = text; }
+
+    Q_INVOKABLE QString getMessageText() const { return m_message; }
+    Q_INVOKABLE void accept();
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void writeReg(bool value);
+    Q_INVOKABLE void saveProject(const QString &name);
+    Q_INVOKABLE void clone(int count);
+    Q_INVOKABLE QString getWebsite() const;
+    Q_INVOKABLE QString getCurrentVersion() const;
+    Q_INVOKABLE int getMinutes() const { return m_minutes; }
+    Q_INVOKABLE int currentMoneyIndex() const { return m_money; }
+    Q_INVOKABLE void setCurrentMinutes(int minutes);
+    Q_INVOKABLE void setMoneyCurrentIndex(int index);
+    Q_INVOKABLE void saveLanguageConfig();
+    Q_INVOKABLE void saveFile();
+    Q_INVOKABLE void noSaveFile();
+    Q_INVOKABLE void delDefaultProject();
+    Q_INVOKABLE void adaptPlatform();
+    Q_INVOKABLE void delSelectedModel();
+    Q_INVOKABLE void repairModel();
+    Q_INVOKABLE void setBaseHeight(double value);
+    Q_INVOKABLE void setMaxHeight(double value);
+    Q_INVOKABLE void setMeshWidth(double value);
+    Q_INVOKABLE void setLighterOrDarker(int index);
+    Q_INVOKABLE void setBlur(int value);
+    Q_INVOKABLE void startSearchWifi();
+    Q_INVOKABLE void sendSliceFile();
+    Q_INVOKABLE QObject *getSlicePlugin() const;
+
+private:
+    HostShell *m_shell;
+    SceneModel *m_scene;
+    SlicerService *m_slicer;
+    QString m_message;
+    int m_minutes = 10;
+    int m_money = 0;
+};
