@@ -335,6 +335,44 @@ TestCase {
         verify(src.callLog.indexOf("set:support_enable") < 0)
     }
 
+    // The simulated host's own map: every setting resolves, is enabled or
+    // not, offers its options and accepts its own default.
+    function test_hostMap() {
+        if (typeof actionCommands.getJsonMap !== "function")
+            skip("the host offers no setting map")
+        SettingJson.useSettingSource(null)
+        var keys = SettingJson.getAllSettingKeyList()
+        verify(keys.length > 300, "keys: " + keys.length)
+        verify(SettingJson.getClassTypeList().length > 0)
+        compare(SettingJson.layer_height !== 0, true, "mirrors loaded at start-up")
+        var problems = []
+        for (var i = 0; i < keys.length; ++i) {
+            var key = keys[i]
+            try {
+                var type = SettingJson.getSettingType(key)
+                var value = SettingJson.initSettingValue(key)
+                SettingJson.getSettingEnable(key)
+                if (type === "enum" || type === "optional_extruder" || type === "extruder") {
+                    var options = SettingJson.getSettingOptions(key)
+                    if (SettingJson.findIndexByType(options, value) >= Object.keys(options).length)
+                        problems.push(key + ": default " + value + " is no option")
+                } else if (type === "float" || type === "int") {
+                    if (!SettingJson.checkSettingValue(key, String(value)))
+                        problems.push(key + ": default " + value + " out of bounds")
+                }
+                if (isNaN(Number(SettingJson.getParamLevelBykey(key))))
+                    problems.push(key + ": level not a number")
+                if (SettingJson.getClassTypeList().indexOf(SettingJson.getClassTypeBykey(key)) < 0)
+                    problems.push(key + ": unknown class type")
+            } catch (error) {
+                problems.push(key + ": " + error.message)
+            }
+        }
+        compare(problems, [])
+        SettingJson.updateGlobalSettingValue()
+        verify(SettingJson.globalSettingKeys.length > 0)
+    }
+
     function test_sourceWithoutSettings() {
         SettingJson.useSettingSource(createTemporaryObject(bareSourceComponent, testCase))
         compare(Object.keys(SettingJson.jsonMaps).length, 0)
