@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// A slider with a picture handle (the fan speed of the USB print dialog).
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import PlyvoUI 1.0
+
+Slider {
+    id: control
+    property real realFrom: 0.0
+    property real realTo: 557
+    property real valueText: 0
+    property real realStepSize: 1.0
+    property alias minimumValue: control.from
+    property alias maximumValue: control.to
+    property color incompleteColor: Constants.progressBarBgColor
+    property string mysource: "qrc:/UI/photo/rangSliderPreview.png"
+    property string mysource_d: "qrc:/UI/photo/rangSliderPreview_d.png"
+
+    from: realFrom
+    to: realTo
+    value: valueText
+    stepSize: realStepSize
+    padding: 6
+    hoverEnabled: true
+
+    handle: Item {
+        x: control.leftPadding + (control.horizontal ? control.visualPosition * (control.availableWidth - width)
+                                                      : (control.availableWidth - width) / 2)
+        y: control.topPadding + (control.horizontal ? (control.availableHeight - height) / 2
+                                                     : control.visualPosition * (control.availableHeight - height))
+        implicitWidth: control.horizontal ? 16 : 12
+        implicitHeight: control.horizontal ? 12 : 16
+        Image {
+            anchors.centerIn: parent
+            source: control.pressed || control.hovered ? control.mysource_d : control.mysource
+        }
+    }
+
+    background: Rectangle {
+        x: control.leftPadding + (control.horizontal ? 0 : (control.availableWidth - width) / 2)
+        y: control.topPadding + (control.horizontal ? (control.availableHeight - height) / 2 : 0)
+        implicitWidth: control.horizontal ? 200 : 4
+        implicitHeight: control.horizontal ? 4 : 200
+        width: control.horizontal ? control.availableWidth : implicitWidth
+        height: control.horizontal ? implicitHeight : control.availableHeight
+        radius: 2
+        color: control.incompleteColor
+        Rectangle {
+            y: control.horizontal ? 0 : control.visualPosition * parent.height
+            width: control.horizontal ? control.position * parent.width : parent.width
+            height: control.horizontal ? parent.height : (1 - control.visualPosition) * parent.height
+            radius: 3
+            color: "#1E9BE2"
+        }
+    }
+
+    ToolTip {
+        parent: control.handle
+        visible: control.pressed
+        text: control.value.toFixed(1)
+    }
+}
