@@ -23,7 +23,7 @@ BasicMenuStyle {
         var component = _component("BasicMenuItem.qml")
         if (!component)
             return null
-        var entry = component.createObject(control, {
+        var entry = component.createObject(control.contentItem, {
             actionName: name !== undefined ? name : "",
             actionShortcut: actionshortcut,
             actionSource: actionsource,
@@ -69,6 +69,8 @@ BasicMenuStyle {
 
     background: Rectangle {
         implicitWidth: 240
+        // A start height, so that the entry list lays out its first rows.
+        implicitHeight: 40
         color: "white"
         radius: 3
 

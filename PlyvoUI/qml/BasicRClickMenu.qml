@@ -25,7 +25,7 @@ BasicMenuStyle {
         var component = _component("BasicMenuItem.qml")
         if (!component)
             return null
-        var entry = component.createObject(control, {
+        var entry = component.createObject(control.contentItem, {
             actionName: name !== undefined ? name : "",
             actionShortcut: actionshortcut,
             actionSource: actionsource,
@@ -86,6 +86,8 @@ BasicMenuStyle {
 
     background: Rectangle {
         implicitWidth: control.maxImplicitWidth + 20
+        // A start height, so that the entry list lays out its first rows.
+        implicitHeight: 40
         color: Constants.itemBackgroundColor
         border.width: 1
         border.color: "black"

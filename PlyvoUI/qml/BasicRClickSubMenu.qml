@@ -41,7 +41,7 @@ Menu {
             }
             Component.onCompleted: {
                 if (implicitWidth > control.maxImplicitWidth)
-                    control.maxImplicitWidth = implicitWidth
+                    control.maxImplicitWidth = Math.ceil(implicitWidth)
             }
         }
         onObjectAdded: control.insertItem(index, object)
@@ -50,6 +50,8 @@ Menu {
 
     background: Rectangle {
         implicitWidth: control.maxImplicitWidth + 20
+        // A start height, so that the entry list lays out its first rows.
+        implicitHeight: 40
         color: "white"
         border.width: 1
         border.color: "transparent"

@@ -36,8 +36,9 @@ Menu {
             height: 32
             width: control.maxImplicitWidth + 20
             separatorVisible: !!model.actionSeparator
+            // The mark shows the model's state; a click does not toggle it.
             checked: !!model.actionChecked
-            checkable: false
+            onToggled: checked = Qt.binding(function() { return !!model.actionChecked })
             onTriggered: {
                 var item = model.actionItem
                 control.dismiss()
@@ -45,7 +46,7 @@ Menu {
             }
             Component.onCompleted: {
                 if (implicitWidth > control.maxImplicitWidth)
-                    control.maxImplicitWidth = implicitWidth
+                    control.maxImplicitWidth = Math.ceil(implicitWidth)
             }
         }
         onObjectAdded: control.insertItem(index, object)
@@ -54,6 +55,8 @@ Menu {
 
     background: Rectangle {
         implicitWidth: control.maxImplicitWidth + 20
+        // A start height, so that the entry list lays out its first rows.
+        implicitHeight: 40
         color: "white"
         border.width: 1
         border.color: "white"
