@@ -48,6 +48,9 @@ QtObject {
     // the host's context object actionCommands.
     property QtObject settingSource: null
 
+    // Expression text -> compiled function (null: evaluated as text).
+    property var compiledExpressions: ({})
+
     readonly property var mirrorKeys: [
         "layer_height", "line_width", "wall_line_count", "infill_sparse_density",
         "material_print_temperature", "material_bed_temperature", "support_enable",
@@ -304,11 +307,28 @@ QtObject {
 
     // Evaluated here so that the expression sees this object's members by
     // plain name. An object literal is evaluated as a value, not as a block.
+    // Number and switch literals are read directly; every other expression is
+    // compiled once into a function of this scope (names are looked up when it
+    // runs, so it always sees the current mirror values). Texts that are not a
+    // single expression are evaluated as they are.
     function evaluate(exprKey, exprText) {
+        if (typeof exprText !== "string")
+            return exprText
+        if (/^-?\d+(\.\d+)?$/.test(exprText))
+            return Number(exprText)
+        if (exprText === "true" || exprText === "false")
+            return exprText === "true"
         try {
-            if (typeof exprText === "string" && /^\s*\{/.test(exprText))
-                return eval("(" + exprText + ")")
-            return eval(exprText)
+            var compiled = compiledExpressions[exprText]
+            if (compiled === undefined) {
+                try {
+                    compiled = eval("(function () { return (" + exprText + "\n) })")
+                } catch (notAnExpression) {
+                    compiled = null
+                }
+                compiledExpressions[exprText] = compiled
+            }
+            return compiled ? compiled() : eval(exprText)
         } catch (error) {
             throw new Error("expression of \"" + exprKey + "\" does not evaluate: " + error.message)
         }

@@ -165,6 +165,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;
     }
+    // As a host with a main window does: asynchronous creation is spread over
+    // the window's frames by its incubation controller.
+    engine.setIncubationController(window->incubationController());
     QObject *editor = root->findChild<QObject *>(QStringLiteral("editprofileobj"));
     QObject *advanced = root->property("advanced").value<QObject *>();
     if (!editor || !advanced) {
