@@ -23,6 +23,9 @@ BasicDialog {
     // 1 while "Advanced" is chosen, 2 while "Expert" is chosen.
     property int levelChoice: 1
     readonly property int levelLimit: levelChoice + 1
+    // The two-column grid of the rows (its `rows` is one more than the
+    // number of visible rows).
+    readonly property alias settingsArea: settingsGrid
 
     // Keys and class types in display order, as requested for building.
     property var rowKeys: []
@@ -34,6 +37,7 @@ BasicDialog {
     property int controlCount: 0
     property int buttonCount: 0
     property int skippedCount: 0
+    property bool swappingChoices: false
 
     signal valchangedAd(string key, string value)
     signal resetedAd()
@@ -61,14 +65,15 @@ BasicDialog {
 
     function initClassTypeList() {
         classTypeNames = SettingJson.getClassTypeList()
-        var names = classTypeNames
-        for (var i = 0; i < names.length; ++i) {
-            var name = names[i]
-            requestItem("../qml/BasicButton.qml", true, categoryColumn, {
-                width: 120, height: 30, btnRadius: 3, btnBorderW: 0, pixSize: 12, isListBtn: true,
-                keyStr: name, text: qsTr(name), visible: false
-            }, function (button) { registerButton(name, button) })
-        }
+        for (var i = 0; i < classTypeNames.length; ++i)
+            requestButton(classTypeNames[i])
+    }
+
+    function requestButton(name) {
+        requestItem("../qml/BasicButton.qml", true, categoryColumn, {
+            width: 120, height: 30, btnRadius: 3, btnBorderW: 0, pixSize: 12, isListBtn: true,
+            keyStr: name, text: qsTr(name), visible: false
+        }, function (button) { registerButton(name, button) })
     }
 
     function initProfileValueList() {
@@ -281,7 +286,7 @@ BasicDialog {
         if (type === "bool") {
             editProfiledchanged(key, value)
         } else if (isChoiceType(type)) {
-            if (value >= 0 && value < item.model.count)
+            if (!swappingChoices && value >= 0 && value < item.model.count)
                 editProfiledchanged(key, item.model.get(value).key)
         } else if (editProfiledchanged(key, value)) {
             markRow(item, false)
@@ -390,10 +395,15 @@ BasicDialog {
                 label.strToolTip = tip
                 item.strToolTip = tip
                 if (isChoiceType(SettingJson.getSettingType(key))) {
+                    // The value is read before the model is replaced, and the
+                    // swap commits nothing: it only shows the same value anew.
+                    var value = SettingJson.getSettingValue(key)
                     var options = SettingJson.getSettingOptions(key)
                     var old = item.model
+                    swappingChoices = true
                     item.model = optionModel(options)
-                    item.currentIndex = optionIndex(options, SettingJson.getSettingValue(key))
+                    item.currentIndex = optionIndex(options, value)
+                    swappingChoices = false
                     if (old && old.destroy)
                         old.destroy()
                 }
@@ -558,6 +568,7 @@ BasicDialog {
             }
             BasicLoginTextEdit {
                 id: searchField
+                objectName: "searchField"
                 width: 200
                 height: 30
                 radius: 14
@@ -575,6 +586,7 @@ BasicDialog {
             }
             BasicButton {
                 id: searchButton
+                objectName: "searchButton"
                 width: 60
                 height: 30
                 btnRadius: 13
@@ -591,6 +603,7 @@ BasicDialog {
             }
             BasicRadioButton {
                 id: advancedRadio
+                objectName: "advancedRadio"
                 height: 30
                 checked: true
                 text: qsTr("Advanced")
@@ -599,6 +612,7 @@ BasicDialog {
             }
             BasicRadioButton {
                 id: expertRadio
+                objectName: "expertRadio"
                 height: 30
                 text: qsTr("Expert")
                 ButtonGroup.group: levelGroup
@@ -673,6 +687,7 @@ BasicDialog {
             spacing: 40
 
             FooterButton {
+                objectName: "resetButton"
                 text: qsTr("Reset")
                 onSigButtonClicked: {
                     control.resetedAd()
@@ -680,6 +695,7 @@ BasicDialog {
                 }
             }
             FooterButton {
+                objectName: "saveButton"
                 text: qsTr("Save")
                 onSigButtonClicked: {
                     if (control.checkErrorState()) {
@@ -691,6 +707,7 @@ BasicDialog {
                 }
             }
             FooterButton {
+                objectName: "cancelButton"
                 text: qsTr("Cancel")
                 onSigButtonClicked: {
                     control.resetedAd()

@@ -96,7 +96,7 @@ TestCase {
         var src = load({ type: data.type, sourceValue: data.source, value: "" })
         SettingJson.setSettingValue("probe", data.entry)
         var probe = src.record("probe")
-        compare(probe.value, data.stored)
+        compare(probe.resolved, data.stored)
         compare(probe.isCustom, data.custom)
         compare(src.callLog, ["custom:probe", "set:probe"], "flag first, value last")
     }
@@ -176,7 +176,7 @@ TestCase {
     function test_getSettingValue(data) {
         var src = load({ type: data.type, sourceValue: "0", showValue: data.show, value: data.value, isCustom: data.custom })
         compare(SettingJson.getSettingValue("probe"), data.result)
-        compare(src.record("probe").value, data.result, "written back")
+        compare(src.record("probe").resolved, data.result, "written back")
         compare(src.callLog, ["set:probe"])
     }
 
@@ -189,7 +189,7 @@ TestCase {
         var expected = keys.map(function (k) { return "custom:" + k })
                 .concat(keys.map(function (k) { return "set:" + k }))
         compare(src.callLog, expected, "all flags settled before any value is written")
-        compare(src.record("infill_line_distance").value, "4.00", "0.4 * 100 / 20 * 2 (grid)")
+        compare(src.record("infill_line_distance").resolved, "4.00", "0.4 * 100 / 20 * 2 (grid)")
     }
 
     function test_getValueByInfillPattern_data() {

@@ -42,10 +42,10 @@ SettingSource {
     SettingRecord { key: "small_feature_speed_factor"; label: "Small Feature Speed"; sourceValue: "50"; min: "1"; max: "100"; unit: "%"; classType: "Speed"; paramLevel: 2 }
     // Support
     SettingRecord { key: "support_enable"; label: "Generate Support"; type: "bool"; sourceValue: "false"; classType: "Support" }
-    SettingRecord { key: "support_angle"; label: "Support Overhang Angle"; sourceValue: "50"; min: "0"; max: "90"; unit: "°"; classType: "Support"; enableStatus: "support_enable" }
-    SettingRecord { key: "support_infill_rate"; label: "Support Density"; sourceValue: "15"; min: "0"; max: "100"; unit: "%"; classType: "Support"; enableStatus: "support_enable" }
-    SettingRecord { key: "support_material_flow"; label: "Support Flow"; sourceValue: "100"; min: "5"; max: "150"; unit: "%"; classType: "Support"; enableStatus: "support_enable"; paramLevel: 2 }
-    SettingRecord { key: "minimum_support_area"; label: "Minimum Support Area"; sourceValue: "0"; min: "0"; unit: "mm²"; classType: "Support"; enableStatus: "support_enable"; paramLevel: 3 }
+    SettingRecord { key: "support_angle"; label: "Support Overhang Angle"; sourceValue: "50"; min: "0"; max: "90"; unit: "°"; classType: "Support"; enableStatus: "String(getEnumValue('support_enable')) === 'true'" }
+    SettingRecord { key: "support_infill_rate"; label: "Support Density"; sourceValue: "15"; min: "0"; max: "100"; unit: "%"; classType: "Support"; enableStatus: "String(getEnumValue('support_enable')) === 'true'" }
+    SettingRecord { key: "support_material_flow"; label: "Support Flow"; sourceValue: "100"; min: "5"; max: "150"; unit: "%"; classType: "Support"; enableStatus: "String(getEnumValue('support_enable')) === 'true'"; paramLevel: 2 }
+    SettingRecord { key: "minimum_support_area"; label: "Minimum Support Area"; sourceValue: "0"; min: "0"; unit: "mm²"; classType: "Support"; enableStatus: "String(getEnumValue('support_enable')) === 'true'"; paramLevel: 3 }
     // Adhesion
     SettingRecord {
         key: "adhesion_type"; label: "Build Plate Adhesion Type"; type: "enum"; sourceValue: "skirt"; classType: "Adhesion"

@@ -1,9 +1,11 @@
 import QtQml 2.15
 
 // A setting record as the host hands it out: the store reaches it only
-// through the functions below. setValue() makes the value both the current
-// and the stored one; reload() brings back the values the record was created
-// with (what the host does when a profile is reloaded).
+// through the functions below. Like the simulated host's records, a custom
+// record reports its stored value as current value, any other its default
+// expression (or `value` when a test sets one); setValue() keeps the written
+// value in `resolved` and stores it only for a custom record. reload() brings
+// back the state the record was created with (a profile reloaded).
 QtObject {
     id: record
 
@@ -11,7 +13,8 @@ QtObject {
     property string type: "float"
     property var sourceValue: ""
     property var showValue: ""
-    property var value: sourceValue
+    property var value: undefined
+    property var resolved: undefined
     property bool isCustom: false
     property string options: ""
     property string enableStatus: "true"
@@ -28,24 +31,27 @@ QtObject {
     property int setValueCount: 0
 
     property var initial: null
-    Component.onCompleted: initial = { showValue: showValue, value: value, isCustom: isCustom }
+    Component.onCompleted: initial = { showValue: showValue, isCustom: isCustom }
 
     function reload() {
         showValue = initial.showValue
-        value = initial.value
         isCustom = initial.isCustom
     }
 
     function getType() { return type }
     function getSourceValue() { return sourceValue }
     function getShowValue() { return showValue }
-    function getValue() { return value }
+    function getValue() {
+        if (value !== undefined)
+            return value
+        return isCustom && showValue !== "" ? showValue : sourceValue
+    }
     function setValue(k, v) {
         if (callLog)
             callLog.push("set:" + k)
         ++setValueCount
-        value = v
-        showValue = v
+        resolved = v
+        showValue = isCustom ? v : ""
     }
     function getIsCustomSetting() { return isCustom }
     function setIsCustomSetting(flag) {
