@@ -17,8 +17,11 @@ BasicDialog {
     // Seconds left before the advanced-editor button may be used again.
     property int countdown: 10
     readonly property alias advancedEditor: advancedEditor
+    readonly property alias countdownTimer: countdownTimer
     // Translated descriptions by key, the tool tips of the form.
     property var descriptions: ({})
+    // Set while the adhesion choices are refilled.
+    property bool fillingChoices: false
 
     signal valchanged(string key, string value)
     signal reseted()
@@ -56,6 +59,7 @@ BasicDialog {
         loadDescriptions()
         fillAdhesionChoices()
     }
+    onVisibleChanged: if (visible) loadDescriptions()
 
     function findTranslate(key) {
         if (key === "high") return qsTr("High quality")
@@ -155,7 +159,6 @@ BasicDialog {
 
     // Refills the adhesion choices with fresh labels and shows the current
     // value again, without committing anything.
-    property bool fillingChoices: false
     function fillAdhesionChoices() {
         fillingChoices = true
         adhesionModel.clear()

@@ -60,13 +60,21 @@ TestCase {
         tryCompare(adv, "visible", true)
     }
 
+    property var spies: []
+
     function cleanup() {
+        // The editor outlives the test: detach this test's spies from it.
+        for (var i = 0; i < spies.length; ++i)
+            spies[i].target = null
+        spies = []
         adv.close()
         editor.close()
     }
 
     function spy(target, signalName) {
-        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
+        var created = createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
+        spies.push(created)
+        return created
     }
 
     function args(signalSpy, index) {
