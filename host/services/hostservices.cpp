@@ -142,9 +142,14 @@ void HostServices::setMainWindow(QQuickWindow *window)
     m_wizard->setWindow(window);
     m_shell->setWindow(window);
     for (const QPointer<QQmlEngine> &engine : qAsConst(m_engines)) {
-        if (engine)
-            engine->rootContext()->setContextProperty(QStringLiteral("standaloneWindow"),
-                                                      QVariant::fromValue<QObject *>(window));
+        if (!engine)
+            continue;
+        engine->rootContext()->setContextProperty(QStringLiteral("standaloneWindow"),
+                                                  QVariant::fromValue<QObject *>(window));
+        // Asynchronous creation (editor rows, library cards) then runs in the
+        // window's idle time instead of one blocking pass.
+        if (window && !engine->incubationController())
+            engine->setIncubationController(window->incubationController());
     }
 }
 
