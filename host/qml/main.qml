@@ -212,6 +212,8 @@ Window {
                 anchors.bottom: parent.bottom
                 onLoaded: assign("slicercontrol", hostSlicer)
             }
+            // The profile part of the right-hand panel, while the bundle has no RightInfoPanel.
+            Loader { objectName: "profileDockSlot"; source: "ProfileDock.qml"; active: hostShell.componentUrl("RightInfoPanel") === ""; visible: mode === "fdm" || mode === "preview"; anchors { right: parent.right; top: parent.top; bottom: parent.bottom } }
             HostSlot {
                 id: previewPanel
                 component: "FDMPreviewPanel"

@@ -56,6 +56,9 @@ HostServices::HostServices(const Options &options, QObject *parent)
         m_problems << m_settings->errorString();
     m_problems << m_settings->problems();
     m_objModel = new ProfileModel(m_settings, this);
+    m_receiver->setProfiles(m_settings, m_objModel);
+    if (!m_receiver->loadMaterials(QStringLiteral(":/host/data/materials.json")))
+        m_problems << QStringLiteral("The material list could not be read");
 
     QString commandsFile = options.commandsFile;
     if (commandsFile.isEmpty())

@@ -194,6 +194,17 @@ QVariantMap HostShell::printerInfo(const QString &name) const
     return QVariantMap();
 }
 
+QStringList HostShell::printerNames(const QString &type) const
+{
+    QStringList names;
+    for (const QVariant &v : m_catalogue) {
+        const QVariantMap p = v.toMap();
+        if (type.isEmpty() || p.value(QStringLiteral("type")).toString() == type)
+            names << p.value(QStringLiteral("name")).toString();
+    }
+    return names;
+}
+
 QPointF HostShell::getWindowPos() const
 {
     return QCursor::pos();
