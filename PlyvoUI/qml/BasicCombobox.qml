@@ -61,6 +61,8 @@ ComboBox {
     hoverEnabled: true
 
     contentItem: Text {
+        // the text stops one indicator width (plus spacing) short of the indicator
+        rightPadding: control.indicator.width + control.spacing
         text: control.findTranslate(control.displayText)
         color: control.pressed ? "#17a81a" : control.textColor
         font.family: control.font.family
