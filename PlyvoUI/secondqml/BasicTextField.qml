@@ -3,6 +3,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.impl 2.15
 import PlyvoUI 1.0
+import "../qml/ControlStyle.js" as ControlStyle
 
 // The themed single-line text field of dialogs: dialog field colours, an
 // optional unit at the right end and an optional long tool tip. Any text is
@@ -27,7 +28,7 @@ TextField {
     padding: 6
     leftPadding: 10
     rightPadding: 6 + (unitLabel.visible ? unitLabel.implicitWidth + 4 : 0)
-    opacity: enabled ? 1.0 : 0.3
+    opacity: ControlStyle.enabledOpacity(enabled)
     validator: baseValidator
     color: Constants.textColor
     selectionColor: palette.highlight
@@ -59,8 +60,8 @@ TextField {
         text: control.unitChar
         visible: text !== ""
         font: control.font
-        color: control.enabled ? "#999999" : Qt.darker("#999999", 1 / 0.7)
-        opacity: control.enabled ? 1.0 : 0.3
+        color: ControlStyle.textColor(control.enabled, "#999999", Qt.darker("#999999", 1 / 0.7))
+        opacity: ControlStyle.enabledOpacity(control.enabled)
     }
 
     ToolTip {
@@ -94,7 +95,7 @@ TextField {
         radius: control.radius
         color: control.defaultBackgroundColor
         border.width: control.borderW
-        border.color: control.hovered ? "lightblue" : control.itemBorderColor
+        border.color: ControlStyle.hoverColor(control.hovered, control.itemBorderColor, "lightblue")
         opacity: control.enabled ? 1.0 : 0.7
     }
 }
