@@ -144,7 +144,6 @@ ComboBox {
     }
 
     ToolTip {
-
         id: toolTip
         visible: control.hovered && !!control.strToolTip
         delay: 100

@@ -46,7 +46,6 @@ CheckBox {
     }
 
     C2.ToolTip {
-
         id: toolTip
         visible: control.hovered && !!control.strToolTip
         delay: 100

@@ -30,7 +30,6 @@ Label {
     }
 
     ToolTip {
-
         id: toolTip
         visible: hoverArea.containsMouse && !!control.strToolTip
         delay: 100

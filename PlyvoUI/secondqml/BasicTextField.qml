@@ -64,7 +64,6 @@ TextField {
     }
 
     ToolTip {
-
         id: toolTip
         visible: control.hovered && String(control.strToolTip || "") !== ""
         delay: 100
