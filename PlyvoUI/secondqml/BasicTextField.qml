@@ -65,17 +65,28 @@ TextField {
     }
 
     ToolTip {
+        id: toolTip
         visible: control.hovered && String(control.strToolTip || "") !== ""
         delay: 100
         width: 400
         // Above the field when there is room, else below it, never over it
         // (that would take the hover away and close the tip again).
-        onAboutToShow: y = control.mapToItem(null, 0, 0).y >= height + 3 ? -height - 3 : control.height + 3
-        height: contentItem.contentHeight + 40
+        onAboutToShow: {
+            if (!textItem) {
+                textItem = textComponent.createObject(toolTip)
+                contentItem = textItem
+            }
+            y = control.mapToItem(null, 0, 0).y >= height + 3 ? -height - 3 : control.height + 3
+        }
+        height: (textItem ? textItem.contentHeight : 0) + 40
         padding: 0
         background: Item {}
 
-        contentItem: TextArea {
+        // The text is made the first time the tip opens: most controls of a
+        // settings page are never hovered.
+        contentItem: null
+        property Item textItem: null
+        property Component textComponent: TextArea {
             text: String(control.strToolTip || "")
             readOnly: true
             wrapMode: TextEdit.Wrap
