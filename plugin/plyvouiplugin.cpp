@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <QtQml>
 
 // The compiled-in bundle (plyvoui.qrc) registers itself from a static
@@ -43,8 +44,15 @@ static void registerBundledFonts()
         return;
     done = true;
     QDirIterator it(QStringLiteral(":/UI/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
-    while (it.hasNext())
-        QFontDatabase::addApplicationFont(it.next());
+    while (it.hasNext()) {
+        const QResource entry(it.next());
+        // An uncompressed entry is used in place: no copy of a 17 MB font.
+        if (entry.compressionAlgorithm() == QResource::NoCompression)
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(entry.data()), int(entry.size())));
+        else
+            QFontDatabase::addApplicationFont(entry.fileName());
+    }
 }
 
 void PlyvoUIPlugin::registerTypes(const char *uri)
