@@ -121,14 +121,20 @@ Item {
 
         function test_shortcutWorksWithMenuClosed_data() {
             return [
-                { tag: "closed", open: false },
-                { tag: "opened", open: true }
+                { tag: "closed", open: false, shared: false },
+                { tag: "opened", open: true, shared: false },
+                // The context menu offers a command with the same key: each
+                // press runs one of the two entries, not none of them.
+                { tag: "key also in the context menu", open: false, shared: true }
             ]
         }
         function test_shortcutWorksWithMenuClosed(data) {
             var undo = command({ name: "Undo", shortcut: "Ctrl+Z" })
             var none = command({ name: "No shortcut" })
             var menu = createTemporaryObject(menuComponent, root, { listObj: [undo, none] })
+            var twin = command({ name: "Undo", shortcut: "Ctrl+Z" })
+            if (data.shared)
+                contextMenu([twin])
             if (data.open) {
                 openMenu(menu)
             }
@@ -137,10 +143,14 @@ Item {
             root.Window.window.requestActivate()
             tryCompare(root.Window, "active", true)
             keyClick(Qt.Key_Z, Qt.ControlModifier)
-            tryCompare(undo, "runs", 1)
+            tryVerify(function() { return undo.runs + twin.runs === 1 })
             compare(none.runs, 0)
+            if (!data.shared)
+                compare(undo.runs, 1)
             if (!data.open)
                 compare(menu.visible, false)
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            tryVerify(function() { return undo.runs + twin.runs === 2 })
         }
 
         function test_commandWithoutExecute() {
