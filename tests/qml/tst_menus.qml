@@ -192,11 +192,18 @@ Item {
             compare(sub.itemAt(1).checked, true)
         }
 
-        function test_longSubEntryWidensSubMenu() {
+        function test_longSubEntryWidensSubMenu_data() {
+            return [
+                { tag: "menu", context: false },
+                { tag: "context menu", context: true }
+            ]
+        }
+        function test_longSubEntryWidensSubMenu(data) {
             var longText = "Reload every model of the plate from the files on disk, keeping their positions"
             var recent = command({ name: "Recent", bSubMenu: true,
                                    subMenuActionmodel: subModel([subRow("short", command({})), subRow(longText, command({}))]) })
-            var menu = createTemporaryObject(menuComponent, root, { listObj: [recent] })
+            var menu = data.context ? contextMenu([recent])
+                                    : createTemporaryObject(menuComponent, root, { listObj: [recent] })
             var sub = menu.itemAt(0).subMenu
             var entry = sub.itemAt(1)
             verify(entry.contentItem.implicitWidth > 200)

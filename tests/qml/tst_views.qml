@@ -163,8 +163,9 @@ Item {
 
         function test_renameRule_data() {
             return [
-                { tag: "same name", typed: "Printer A", calls: 0 },
-                { tag: "new name", typed: "Shelf printer", calls: 1 }
+                { tag: "same name", typed: "Printer A", key: Qt.Key_Return, calls: 0 },
+                { tag: "new name", typed: "Shelf printer", key: Qt.Key_Return, calls: 1 },
+                { tag: "new name, Escape", typed: "Shelf printer", key: Qt.Key_Escape, calls: 0 }
             ]
         }
         function test_renameRule(data) {
@@ -179,9 +180,10 @@ Item {
             for (var i = 0; i < data.typed.length; ++i)
                 keyClick(data.typed[i])
             compare(input.text, data.typed)
-            keyClick(Qt.Key_Return)
+            keyClick(data.key)
             compare(input.visible, false)
             compare(t.myModel.renamed.length, data.calls)
+            compare(t.myModel.get(0).name, data.calls ? data.typed : "Printer A")
             if (data.calls)
                 compare(t.myModel.renamed[0], [0, data.typed])
         }
