@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "plyvouiplugin.h"
 
+#include <QDirIterator>
 #include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QtQml>
 
 // The compiled-in bundle (plyvoui.qrc) registers itself from a static
@@ -28,9 +31,26 @@ struct FontAlias
 } fontAlias;
 } // namespace
 
+// The bundle's fonts join the font database before the first component is
+// created. Text laid out while a family is still missing is shaped with the
+// fallback font's glyph numbers; once the family arrives, Qt Quick draws those
+// numbers with the new font and every letter comes out wrong. Constants loads
+// the same files again through its font loader; that adds nothing new.
+static void registerBundledFonts()
+{
+    static bool done = false;
+    if (done || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    done = true;
+    QDirIterator it(QStringLiteral(":/UI/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
+    while (it.hasNext())
+        QFontDatabase::addApplicationFont(it.next());
+}
+
 void PlyvoUIPlugin::registerTypes(const char *uri)
 {
     // Registering an already registered bundle is a no-op of the resource system.
     initBundle();
+    registerBundledFonts();
     qmlRegisterType<PlyvoUI>(uri, 1, 0, "PlyvoUI");
 }

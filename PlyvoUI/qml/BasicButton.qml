@@ -9,7 +9,7 @@ import "ControlStyle.js" as ControlStyle
 Item {
     id: control
     property string text
-    readonly property Item btnText: button.contentItem
+    readonly property Item btnText: caption
     property bool btnSelected: false
     property bool isListBtn: false
     property color defaultBtnBgColor: isListBtn ? Constants.dialogContentBgColor : Constants.buttonColor
@@ -49,15 +49,23 @@ Item {
             opacity: ControlStyle.enabledOpacity(control.enabled)
         }
 
-        contentItem: Text {
-            text: button.text
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            color: control.btnTextColor
-            font.family: control.fontFamily
-            font.weight: control.textBold ? Font.Bold : Constants.labelFontWeight
-            font.pixelSize: control.pixSize
+        // The caption sits centred in its own box, so a width the caller
+        // gives it (through btnText) survives resizes and stays centred.
+        contentItem: Item {
+            Text {
+                id: caption
+                anchors.centerIn: parent
+                width: parent.width
+                height: parent.height
+                text: button.text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                color: control.btnTextColor
+                font.family: control.fontFamily
+                font.weight: control.textBold ? Font.Bold : Constants.labelFontWeight
+                font.pixelSize: control.pixSize
+            }
         }
 
         onClicked: {

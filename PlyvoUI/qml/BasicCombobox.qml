@@ -61,6 +61,8 @@ ComboBox {
     hoverEnabled: true
 
     contentItem: Text {
+        // the text stops one indicator width (plus spacing) short of the indicator
+        rightPadding: control.indicator.width + control.spacing
         text: control.findTranslate(control.displayText)
         color: control.pressed ? "#17a81a" : control.textColor
         font.family: control.font.family
@@ -144,14 +146,25 @@ ComboBox {
     }
 
     ToolTip {
+        id: toolTip
         visible: control.hovered && !!control.strToolTip
         delay: 100
         width: 400
-        height: contentItem.contentHeight + 40
+        height: (textItem ? textItem.contentHeight : 0) + 40
         padding: 0
         background: Item {}
-        onAboutToShow: y = control.mapToItem(null, 0, 0).y >= height + 3 ? -height - 3 : control.height + 3
-        contentItem: TextArea {
+        onAboutToShow: {
+            if (!textItem) {
+                textItem = textComponent.createObject(toolTip)
+                contentItem = textItem
+            }
+            y = control.mapToItem(null, 0, 0).y >= height + 3 ? -height - 3 : control.height + 3
+        }
+        // The text is made the first time the tip opens: most controls of a
+        // settings page are never hovered.
+        contentItem: null
+        property Item textItem: null
+        property Component textComponent: TextArea {
             readOnly: true
             wrapMode: TextEdit.Wrap
             text: control.strToolTip ? control.strToolTip : ""

@@ -2,6 +2,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import PlyvoUI 1.0
+import "ControlStyle.js" as ControlStyle
 
 // A numeric text field with its unit drawn at the right. Every change of the
 // text, typed or set by the owner, lands in value and is reported.
@@ -16,7 +17,7 @@ TextField {
 
     text: "0.0"
     rightPadding: 6 + (unitchar !== "" ? unitMetrics.advanceWidth + 2 : 0)
-    opacity: enabled ? 1.0 : 0.3
+    opacity: ControlStyle.enabledOpacity(enabled)
     font.family: Constants.labelFontFamily
     font.weight: Constants.labelFontWeight
     font.pixelSize: Constants.labelFontPixelSize

@@ -46,14 +46,25 @@ CheckBox {
     }
 
     C2.ToolTip {
+        id: toolTip
         visible: control.hovered && !!control.strToolTip
         delay: 100
         width: 400
-        height: contentItem.contentHeight + 40
+        height: (textItem ? textItem.contentHeight : 0) + 40
         padding: 0
         background: Item {}
-        onAboutToShow: y = control.mapToItem(null, 0, 0).y >= height + 3 ? -height - 3 : control.height + 3
-        contentItem: C2.TextArea {
+        onAboutToShow: {
+            if (!textItem) {
+                textItem = textComponent.createObject(toolTip)
+                contentItem = textItem
+            }
+            y = control.mapToItem(null, 0, 0).y >= height + 3 ? -height - 3 : control.height + 3
+        }
+        // The text is made the first time the tip opens: most controls of a
+        // settings page are never hovered.
+        contentItem: null
+        property Item textItem: null
+        property Component textComponent: C2.TextArea {
             readOnly: true
             wrapMode: TextEdit.Wrap
             text: control.strToolTip ? control.strToolTip : ""

@@ -30,16 +30,27 @@ Label {
     }
 
     ToolTip {
+        id: toolTip
         visible: hoverArea.containsMouse && !!control.strToolTip
         delay: 100
         width: 400
-        height: contentItem.contentHeight + 40
+        height: (textItem ? textItem.contentHeight : 0) + 40
         // Above the label when there is room, else below it: the tip must
         // never cover the label, or it would take the hover away.
-        onAboutToShow: y = control.mapToItem(null, 0, 0).y >= height + 3 ? -height - 3 : control.height + 3
+        onAboutToShow: {
+            if (!textItem) {
+                textItem = textComponent.createObject(toolTip)
+                contentItem = textItem
+            }
+            y = control.mapToItem(null, 0, 0).y >= height + 3 ? -height - 3 : control.height + 3
+        }
         padding: 0
         background: Item {}
-        contentItem: TextArea {
+        // The text is made the first time the tip opens: most controls of a
+        // settings page are never hovered.
+        contentItem: null
+        property Item textItem: null
+        property Component textComponent: TextArea {
             readOnly: true
             wrapMode: TextEdit.Wrap
             text: control.strToolTip ? control.strToolTip : ""

@@ -2,6 +2,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import PlyvoUI 1.0
+import "ControlStyle.js" as ControlStyle
 import "RealValue.js" as RealValue
 
 // The layer and step fields of the layer preview: a real-value spin box that
@@ -80,7 +81,7 @@ SpinBox {
     to: _intOf(realTo)
     stepSize: Math.max(1, _intOf(realStepSize))
     value: _intOf(realValue)
-    opacity: enabled ? 1.0 : 0.3
+    opacity: ControlStyle.enabledOpacity(enabled)
     leftPadding: 10
     rightPadding: 34 + (unitLabel.visible ? unitLabel.implicitWidth + 2 : 0)
     topPadding: 0
@@ -159,7 +160,7 @@ SpinBox {
             anchors.centerIn: parent
             width: 7
             height: 5
-            source: control.up.pressed || control.up.hovered ? "qrc:/UI/photo/upBtn_d.png" : "qrc:/UI/photo/upBtn.png"
+            source: ControlStyle.familyPicture("qrc:/UI/photo/upBtn.png", control.up.hovered, control.up.pressed, "_d", "")
         }
     }
 
@@ -175,13 +176,13 @@ SpinBox {
             anchors.centerIn: parent
             width: 7
             height: 5
-            source: control.down.pressed || control.down.hovered ? "qrc:/UI/photo/downBtn_d.png" : "qrc:/UI/photo/downBtn.png"
+            source: ControlStyle.familyPicture("qrc:/UI/photo/downBtn.png", control.down.hovered, control.down.pressed, "_d", "")
         }
     }
 
     background: Rectangle {
         color: Constants.dialogItemRectBgColor
         border.width: 1
-        border.color: control.hovered ? "lightblue" : Constants.dialogItemRectBgBorderColor
+        border.color: ControlStyle.hoverColor(control.hovered, Constants.dialogItemRectBgBorderColor, "lightblue")
     }
 }

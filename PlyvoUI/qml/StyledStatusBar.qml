@@ -131,6 +131,13 @@ BasicNoTitleDialog {
     width: 700
     height: 90
 
+    // The job object outlives the bar: its signals must not reach a bar
+    // that is gone.
+    Component.onDestruction: {
+        if (object)
+            _connectJob(object, false)
+    }
+
     Rectangle {
         id: progressView
         objectName: "progressView"

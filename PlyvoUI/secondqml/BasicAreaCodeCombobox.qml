@@ -69,7 +69,8 @@ ComboBox {
         Text {
             x: headImage.visible ? headImage.x + headImage.width + 10 : 10
             y: headImage.visible ? headImage.y : 0
-            width: Math.max(0, parent.width - x)
+            // stops one indicator width (plus spacing) short of the indicator, as in BasicCombobox
+            width: Math.max(0, parent.width - x - control.indicator.width - control.spacing)
             height: headImage.visible ? headImage.height : parent.height
             text: control.findTranslate(control.displayText)
             color: control.pressed ? "#17a81a" : control.textColor

@@ -8,6 +8,7 @@ import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtGraphicalEffects 1.15
 import PlyvoUI 1.0
+import "../qml/ControlStyle.js" as ControlStyle
 
 Window {
     id: control
@@ -16,7 +17,7 @@ Window {
     property string titleBackground: Constants.dialogTitleColor
     property string titleColor: Constants.dialogTitleTextColor
     property string contentBackground: Constants.dialogContentBgColor
-    property var closeIcon: closeButton.hovered ? "qrc:/UI/photo/closeBtn_d.png" : "qrc:/UI/photo/closeBtn.png"
+    property var closeIcon: ControlStyle.familyPicture("qrc:/UI/photo/closeBtn.png", closeButton.hovered, false, "_d", "")
     property var updateBtnVisible: false
     property var titleHeight: 30
     property bool btnEnabled: true
@@ -113,7 +114,7 @@ Window {
             visible: !!control.updateBtnVisible
             hoverEnabled: true
             padding: 0
-            background: Rectangle { color: updateButton.hovered ? "#ACACAC" : "transparent" }
+            background: Rectangle { color: ControlStyle.hoverColor(updateButton.hovered, "transparent", "#ACACAC") }
             contentItem: Item {
                 Image {
                     anchors.centerIn: parent
@@ -148,7 +149,7 @@ Window {
             enabled: control.btnEnabled
             hoverEnabled: true
             padding: 0
-            background: Rectangle { color: closeButton.hovered ? "red" : "transparent" }
+            background: Rectangle { color: ControlStyle.hoverColor(closeButton.hovered, "transparent", "red") }
             contentItem: Item {
                 Image {
                     anchors.centerIn: parent

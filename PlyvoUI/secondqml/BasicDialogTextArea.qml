@@ -3,6 +3,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.impl 2.15
 import PlyvoUI 1.0
+import "../qml/ControlStyle.js" as ControlStyle
 
 // The multi-line text field of dialogs (notes, descriptions).
 TextArea {
@@ -17,7 +18,7 @@ TextArea {
 
     padding: 6
     leftPadding: 10
-    opacity: enabled ? 1.0 : 0.3
+    opacity: ControlStyle.enabledOpacity(enabled)
     color: Constants.textColor
     selectionColor: palette.highlight
     selectedTextColor: palette.highlightedText
@@ -43,6 +44,6 @@ TextArea {
     background: Rectangle {
         color: Constants.itemBackgroundColor
         border.width: 1
-        border.color: control.hovered ? "lightblue" : Constants.dialogItemRectBgBorderColor
+        border.color: ControlStyle.hoverColor(control.hovered, Constants.dialogItemRectBgBorderColor, "lightblue")
     }
 }

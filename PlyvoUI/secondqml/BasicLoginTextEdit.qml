@@ -3,6 +3,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.impl 2.15
 import PlyvoUI 1.0
+import "../qml/ControlStyle.js" as ControlStyle
 
 // The sign-in and search field: a text field with a picture at its head and
 // a picture button at its tail (clear, show or hide the password, search).
@@ -31,7 +32,7 @@ TextField {
     leftPadding: 16 + (headImage.visible ? headImage.width : 0)
     rightPadding: 16 + (tailButton.visible ? tailButton.width : 0)
                   + (unitLabel.visible ? unitLabel.implicitWidth + 4 : 0)
-    opacity: enabled ? 1.0 : 0.3
+    opacity: ControlStyle.enabledOpacity(enabled)
     validator: baseValidator
     color: Constants.textColor
     selectionColor: palette.highlight
@@ -71,8 +72,8 @@ TextField {
         text: control.unitChar
         visible: text !== ""
         font: control.font
-        color: control.enabled ? "#999999" : Qt.darker("#999999", 1 / 0.7)
-        opacity: control.enabled ? 1.0 : 0.3
+        color: ControlStyle.textColor(control.enabled, "#999999", Qt.darker("#999999", 1 / 0.7))
+        opacity: ControlStyle.enabledOpacity(control.enabled)
     }
 
     Button {
@@ -122,7 +123,7 @@ TextField {
         radius: control.radius
         color: control.defaultBackgroundColor
         border.width: 1
-        border.color: control.hovered ? "lightblue" : control.itemBorderColor
+        border.color: ControlStyle.hoverColor(control.hovered, control.itemBorderColor, "lightblue")
         opacity: control.enabled ? 1.0 : 0.7
     }
 }

@@ -3,6 +3,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.impl 2.15
 import PlyvoUI 1.0
+import "../qml/ControlStyle.js" as ControlStyle
 
 // The themed single-line text field of dialogs: dialog field colours, an
 // optional unit at the right end and an optional long tool tip. Any text is
@@ -27,7 +28,7 @@ TextField {
     padding: 6
     leftPadding: 10
     rightPadding: 6 + (unitLabel.visible ? unitLabel.implicitWidth + 4 : 0)
-    opacity: enabled ? 1.0 : 0.3
+    opacity: ControlStyle.enabledOpacity(enabled)
     validator: baseValidator
     color: Constants.textColor
     selectionColor: palette.highlight
@@ -59,22 +60,33 @@ TextField {
         text: control.unitChar
         visible: text !== ""
         font: control.font
-        color: control.enabled ? "#999999" : Qt.darker("#999999", 1 / 0.7)
-        opacity: control.enabled ? 1.0 : 0.3
+        color: ControlStyle.textColor(control.enabled, "#999999", Qt.darker("#999999", 1 / 0.7))
+        opacity: ControlStyle.enabledOpacity(control.enabled)
     }
 
     ToolTip {
+        id: toolTip
         visible: control.hovered && String(control.strToolTip || "") !== ""
         delay: 100
         width: 400
         // Above the field when there is room, else below it, never over it
         // (that would take the hover away and close the tip again).
-        onAboutToShow: y = control.mapToItem(null, 0, 0).y >= height + 3 ? -height - 3 : control.height + 3
-        height: contentItem.contentHeight + 40
+        onAboutToShow: {
+            if (!textItem) {
+                textItem = textComponent.createObject(toolTip)
+                contentItem = textItem
+            }
+            y = control.mapToItem(null, 0, 0).y >= height + 3 ? -height - 3 : control.height + 3
+        }
+        height: (textItem ? textItem.contentHeight : 0) + 40
         padding: 0
         background: Item {}
 
-        contentItem: TextArea {
+        // The text is made the first time the tip opens: most controls of a
+        // settings page are never hovered.
+        contentItem: null
+        property Item textItem: null
+        property Component textComponent: TextArea {
             text: String(control.strToolTip || "")
             readOnly: true
             wrapMode: TextEdit.Wrap
@@ -94,7 +106,7 @@ TextField {
         radius: control.radius
         color: control.defaultBackgroundColor
         border.width: control.borderW
-        border.color: control.hovered ? "lightblue" : control.itemBorderColor
+        border.color: ControlStyle.hoverColor(control.hovered, control.itemBorderColor, "lightblue")
         opacity: control.enabled ? 1.0 : 0.7
     }
 }

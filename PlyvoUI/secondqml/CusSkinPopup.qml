@@ -43,6 +43,8 @@ Item {
         id: popup
         width: control.backgroundWidth
         height: control.backgroundHeight
+        // the content lays out its own margins inside the given size
+        padding: 0
         background: Rectangle {
             radius: 8
             color: control.barColor

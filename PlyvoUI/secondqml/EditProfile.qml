@@ -92,13 +92,19 @@ BasicDialog {
                 return false
             valchanged(key, value)
             SettingJson.setSettingValue(key, value)
-            if (!isReseting) {
-                SettingJson.updateSettingData()
-                advancedEditor.updateComponent()
-            }
         } catch (error) {
             console.warn("EditProfile: setting \"" + key + "\" not changed: " + error.message)
             return false
+        }
+        // The entry is stored: a setting that fails to refresh afterwards is
+        // logged, and does not turn this entry into a refused one.
+        if (!isReseting) {
+            try {
+                SettingJson.updateSettingData()
+            } catch (error) {
+                console.warn("EditProfile: settings not refreshed after \"" + key + "\": " + error.message)
+            }
+            advancedEditor.updateComponent()
         }
         return true
     }

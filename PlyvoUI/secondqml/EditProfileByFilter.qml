@@ -18,6 +18,7 @@ BasicDialog {
     property var buttonMap: ({ "0": null })
     property string classTypeFilter: "Quality"
     property string nameFilter: ""
+    readonly property string lowerNameFilter: nameFilter.toLowerCase()
     property string profileName: qsTr("new")
     property bool isReseting: false
     // 1 while "Advanced" is chosen, 2 while "Expert" is chosen.
@@ -38,6 +39,13 @@ BasicDialog {
     property int buttonCount: 0
     property int skippedCount: 0
     property bool swappingChoices: false
+    // Keys whose rows are still to be requested, and the time one batch of
+    // requests may take.
+    property var pendingKeys: []
+    readonly property int requestSliceMs: 4
+    // Per row, what the filters test: class type and parameter level (setting
+    // definitions, read once when the row is requested).
+    property var rowInfo: ({})
 
     signal valchangedAd(string key, string value)
     signal resetedAd()
@@ -76,16 +84,36 @@ BasicDialog {
         }, function (button) { registerButton(name, button) })
     }
 
+    // The rows are requested a few at a time, one batch per turn of the event
+    // loop, so that working out the initial values of many rows never holds up
+    // a frame; each row's values are taken when its creation is requested.
     function initProfileValueList() {
-        var keys = SettingJson.getAllSettingKeyList()
-        var requested = []
-        for (var i = 0; i < keys.length; ++i) {
-            if (requestRow(keys[i]))
-                requested.push(keys[i])
+        pendingKeys = pendingKeys.concat(SettingJson.getAllSettingKeyList())
+        requestPendingRows()
+    }
+
+    function requestPendingRows() {
+        var started = Date.now()
+        var keys = pendingKeys, requested = [], i = 0
+        while (i < keys.length) {
+            var key = keys[i++]
+            if (requestRow(key))
+                requested.push(key)
             else
                 ++skippedCount
+            if (Date.now() - started >= requestSliceMs)
+                break
         }
+        pendingKeys = keys.slice(i)
         rowKeys = rowKeys.concat(requested)
+        if (pendingKeys.length > 0)
+            requestTimer.start()
+    }
+
+    Timer {
+        id: requestTimer
+        interval: 1
+        onTriggered: control.requestPendingRows()
     }
 
     // Label and control of one row; both stay hidden until the filters place
@@ -94,6 +122,8 @@ BasicDialog {
         var label, props, url, async = true
         try {
             var type = SettingJson.getSettingType(key)
+            var info = { type: type, classType: SettingJson.getClassTypeBykey(key),
+                         level: Number(SettingJson.getParamLevelBykey(key)) }
             var tip = qsTr(SettingJson.getDescription(key))
             label = { text: qsTr(SettingJson.getLabel(key)), strToolTip: tip, width: 260, height: 30,
                       horizontalAlignment: Text.AlignRight, verticalAlignment: Text.AlignVCenter, visible: false }
@@ -124,6 +154,7 @@ BasicDialog {
             console.warn("EditProfileByFilter: no row for setting \"" + key + "\": " + error.message)
             return false
         }
+        rowInfo[key] = info
         requestItem("../qml/StyledLabel.qml", true, settingsGrid, label, function (item) { registerLabel(key, item) })
         requestItem(url, async, settingsGrid, props, function (item) { registerControl(key, type, item) })
         return true
@@ -176,6 +207,9 @@ BasicDialog {
         textBoxMap = { "0": null }
         buttonMap = { "0": null }
         rowKeys = []
+        pendingKeys = []
+        requestTimer.stop()
+        rowInfo = {}
         classTypeNames = []
         labelCount = 0; controlCount = 0; buttonCount = 0; skippedCount = 0
         settingsGrid.rows = 1
@@ -184,14 +218,14 @@ BasicDialog {
     // ---- filters ------------------------------------------------------------
 
     function passesLevel(key) {
-        return Number(SettingJson.getParamLevelBykey(key)) <= levelLimit
+        return rowInfo[key].level <= levelLimit
     }
 
     function passesName(key) {
         if (nameFilter === "")
             return true
         var label = labelMap[key]
-        return !!label && String(label.text).toLowerCase().indexOf(nameFilter.toLowerCase()) >= 0
+        return !!label && String(label.text).toLowerCase().indexOf(lowerNameFilter) >= 0
     }
 
     function filterProfileValueList() {
@@ -201,7 +235,7 @@ BasicDialog {
             var label = labelMap[key], item = textBoxMap[key]
             if (!label || !item)
                 continue
-            var show = SettingJson.getClassTypeBykey(key) === classTypeFilter && passesLevel(key)
+            var show = rowInfo[key].classType === classTypeFilter && passesLevel(key)
                     && passesName(key) && item.enabled
             label.visible = show
             item.visible = show
@@ -219,7 +253,7 @@ BasicDialog {
             var key = rowKeys[i]
             var item = textBoxMap[key]
             if (item && labelMap[key] && item.enabled && passesLevel(key) && passesName(key))
-                wanted[SettingJson.getClassTypeBykey(key)] = true
+                wanted[rowInfo[key].classType] = true
         }
         var shown = 0
         for (var n = 0; n < classTypeNames.length; ++n) {
@@ -364,7 +398,7 @@ BasicDialog {
             if (!item)
                 continue
             try {
-                var type = SettingJson.getSettingType(key)
+                var type = settingType(key)
                 if (type === "bool") {
                     item.checked = (fromStored ? SettingJson.initSettingValue(key) : SettingJson.getSettingValue(key)) === true
                 } else if (isChoiceType(type)) {
@@ -494,11 +528,8 @@ BasicDialog {
     }
 
     function settingType(key) {
-        try {
-            return SettingJson.getSettingType(key)
-        } catch (error) {
-            return ""
-        }
+        var info = rowInfo[key]
+        return info ? info.type : ""
     }
 
     function optionModel(options) {

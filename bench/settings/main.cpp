@@ -84,14 +84,20 @@ void measure(const char *name, QQuickWindow *window, QObject *editor, QObject *a
     double longestFrame = 0;
     int frames = 0;
     sinceFrame.start();
+    QElapsedTimer build;
+    build.start();
     const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
-        longestFrame = std::max(longestFrame, msSince(sinceFrame));
+        const double gap = msSince(sinceFrame);
+        if (qEnvironmentVariableIsSet("BENCH_TRACE") && gap > 20) {
+            QVariant lc = advanced->property("labelCount"), cc = advanced->property("controlCount");
+            std::printf("    gap %.1f ms at %.0f ms (labels %d, controls %d)\n", gap, msSince(build), lc.toInt(), cc.toInt());
+        }
+        longestFrame = std::max(longestFrame, gap);
         sinceFrame.restart();
         ++frames;
     });
 
-    QElapsedTimer build;
-    build.start();
+
     const double requestMs = timeCall(editor, "initEditProfileByFilter");
     sinceFrame.restart();
     longestFrame = std::max(longestFrame, requestMs);

@@ -212,6 +212,8 @@ Window {
                 anchors.bottom: parent.bottom
                 onLoaded: assign("slicercontrol", hostSlicer)
             }
+            // The profile part of the right-hand panel, while the bundle has no RightInfoPanel.
+            Loader { objectName: "profileDockSlot"; source: "ProfileDock.qml"; active: hostShell.componentUrl("RightInfoPanel") === ""; visible: mode === "fdm" || mode === "preview"; anchors { right: parent.right; top: parent.top; bottom: parent.bottom } }
             HostSlot {
                 id: previewPanel
                 component: "FDMPreviewPanel"
@@ -329,5 +331,25 @@ Window {
     HostSlot {
         id: releaseNote
         component: "ReleaseNote"
+    }
+
+    // The progress window of the background jobs, over the bottom of the
+    // main window.
+    HostSlot {
+        id: statusBar
+        component: "StyledStatusBar"
+        onLoaded: call("bind", hostJobs)
+    }
+    Binding {
+        target: statusBar.item
+        when: statusBar.item !== null
+        property: "x"
+        value: mainWindow.x + (mainWindow.width - (statusBar.item ? statusBar.item.width : 0)) / 2
+    }
+    Binding {
+        target: statusBar.item
+        when: statusBar.item !== null
+        property: "y"
+        value: mainWindow.y + mainWindow.height - (statusBar.item ? statusBar.item.height : 0) - 40
     }
 }

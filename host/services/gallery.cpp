@@ -43,6 +43,27 @@ void settle(int ms)
     }
 }
 
+// A fixture that builds its content over time (asynchronous creation) has
+// a property galleryReady that turns true when it is done; the picture waits
+// for it, at most ten seconds. Meanwhile the window drives the engine's
+// asynchronous creations.
+void waitUntilReady(QQmlEngine *engine, QObject *root, QQuickWindow *window)
+{
+    if (!root->property("galleryReady").isValid())
+        return;
+    const bool drive = !engine->incubationController();
+    if (drive)
+        engine->setIncubationController(window->incubationController());
+    QElapsedTimer t;
+    t.start();
+    while (!root->property("galleryReady").toBool() && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!root->property("galleryReady").toBool())
+        qWarning("gallery: %s not ready after 10 s", qPrintable(root->objectName()));
+    if (drive)
+        engine->setIncubationController(nullptr);
+}
+
 QImage grab(QQuickWindow *window)
 {
     settle(30);
@@ -111,6 +132,7 @@ QImage Gallery::render(QQmlEngine *engine, const Entry &entry, QString *error, b
         window->setFlags(window->flags() | Qt::FramelessWindowHint);
         window->setModality(Qt::NonModal);
         window->show();
+        waitUntilReady(engine, window, window);
         image = grab(window);
         window->hide();
     } else if (auto *item = qobject_cast<QQuickItem *>(object.get())) {
@@ -129,6 +151,7 @@ QImage Gallery::render(QQmlEngine *engine, const Entry &entry, QString *error, b
         host.resize(int(std::ceil(w)), int(std::ceil(h)));
         host.setFlags(Qt::FramelessWindowHint);
         host.show();
+        waitUntilReady(engine, item, &host);
         image = grab(&host);
         item->setParentItem(nullptr);
         host.hide();

@@ -4,6 +4,8 @@
 #include "cameraserver.h"
 #include "cloudservice.h"
 #include "commandcatalogue.h"
+#include "devicetable.h"
+#include "hostjobs.h"
 #include "hostshell.h"
 #include "imageproviders.h"
 #include "profilemodel.h"
@@ -42,7 +44,9 @@ HostServices::HostServices(const Options &options, QObject *parent)
       m_cloud(new CloudService(this)),
       m_camera(new CameraServer(this)),
       m_shell(new HostShell(m_scene, m_slicer, m_cloud, m_printers, this)),
-      m_receiver(new HostReceiver(m_shell, m_scene, m_slicer, this))
+      m_receiver(new HostReceiver(m_shell, m_scene, m_slicer, this)),
+      m_jobs(new HostJobs(m_scene, m_slicer, this)),
+      m_deviceTable(new DeviceTableModel(m_printers, this))
 {
     initResources();
     QString settingsFile = options.settingsFile;
@@ -52,6 +56,9 @@ HostServices::HostServices(const Options &options, QObject *parent)
         m_problems << m_settings->errorString();
     m_problems << m_settings->problems();
     m_objModel = new ProfileModel(m_settings, this);
+    m_receiver->setProfiles(m_settings, m_objModel);
+    if (!m_receiver->loadMaterials(QStringLiteral(":/host/data/materials.json")))
+        m_problems << QStringLiteral("The material list could not be read");
 
     QString commandsFile = options.commandsFile;
     if (commandsFile.isEmpty())
@@ -69,9 +76,9 @@ HostServices::HostServices(const Options &options, QObject *parent)
                 other->setChecked(false);
         }
     });
-    // The context menu's merge entry needs two models.
+    // The context menu's merge entry needs two selected models.
     if (Command *merge = m_commands->command(QStringLiteral("ctx.merge"))) {
-        connect(m_scene, &SceneModel::changed, merge, [this, merge] { merge->setEnabled(m_scene->modelCount() >= 2); });
+        connect(m_scene, &SceneModel::changed, merge, [this, merge] { merge->setEnabled(m_scene->selectedCount() >= 2); });
     }
 
     if (!m_shell->loadPrinterCatalogue(QStringLiteral(":/host/data/printers.json")))
@@ -82,6 +89,17 @@ HostServices::HostServices(const Options &options, QObject *parent)
 
     for (const QString &p : qAsConst(m_problems))
         m_shell->addProblem(p);
+
+    // Background jobs: the preferences' interval drives the auto-save; a job
+    // that did not finish is reported.
+    m_jobs->setAutoSaveMinutes(m_receiver->getMinutes());
+    connect(m_receiver, &HostReceiver::minutesChanged, m_jobs, &HostJobs::setAutoSaveMinutes);
+    connect(m_jobs, &HostJobs::jobFinished, m_shell, [this](const QString &, const QString &state, const QString &message) {
+        if (state == QLatin1String("cancelled"))
+            m_shell->notify(message);
+        else if (state == QLatin1String("failed"))
+            m_shell->notify(message, true);
+    });
 }
 
 quint16 HostServices::cameraPort() const
@@ -113,6 +131,8 @@ void HostServices::install(QQmlEngine *engine)
     ctx->setContextProperty(QStringLiteral("hostSlicer"), m_slicer);
     ctx->setContextProperty(QStringLiteral("hostPrinters"), m_printers);
     ctx->setContextProperty(QStringLiteral("hostCloud"), m_cloud);
+    ctx->setContextProperty(QStringLiteral("hostJobs"), m_jobs);
+    ctx->setContextProperty(QStringLiteral("hostDeviceTable"), m_deviceTable);
     // The engine owns its providers; each engine gets its own pair.
     engine->addImageProvider(QStringLiteral("qrcodeImgProvider"), new QrCodeImageProvider(m_cloud));
     engine->addImageProvider(QStringLiteral("imgProvider"), new LayerImageProvider(m_slicer));

@@ -11,6 +11,8 @@ class ActionCommands;
 class CameraServer;
 class CloudService;
 class CommandCatalogue;
+class DeviceTableModel;
+class HostJobs;
 class HostReceiver;
 class HostShell;
 class PrinterFleet;
@@ -24,6 +26,13 @@ class WizardUI;
 // The services a host application gives the PlyvoUI components: context
 // objects, image providers and the host module. The host executable and the
 // test runners install the same set.
+//
+// Context properties besides the ones the module names: hostShell,
+// hostReceiver, hostScene, hostSlicer, hostPrinters, hostCloud, and
+//  - hostJobs: the background jobs (slicing, auto-save) as the status bar's
+//    job object (jobsStart/jobsEnd/jobStart/jobEnd/jobProgress, stop());
+//  - hostDeviceTable: the printers on the network as the device table's
+//    model (getCheckStateByRow, setCheckStateByRow, setNameByRow, ...).
 class HostServices : public QObject
 {
     Q_OBJECT
@@ -73,6 +82,8 @@ public:
     CloudService *cloud() const { return m_cloud; }
     HostShell *shell() const { return m_shell; }
     HostReceiver *receiver() const { return m_receiver; }
+    HostJobs *jobs() const { return m_jobs; }
+    DeviceTableModel *deviceTable() const { return m_deviceTable; }
     quint16 cameraPort() const;
 
 private:
@@ -89,6 +100,8 @@ private:
     CameraServer *m_camera;
     HostShell *m_shell;
     HostReceiver *m_receiver;
+    HostJobs *m_jobs;
+    DeviceTableModel *m_deviceTable;
     QStringList m_problems;
     QPointer<QQuickWindow> m_window;
     QList<QPointer<QQmlEngine>> m_engines;

@@ -194,6 +194,17 @@ QVariantMap HostShell::printerInfo(const QString &name) const
     return QVariantMap();
 }
 
+QStringList HostShell::printerNames(const QString &type) const
+{
+    QStringList names;
+    for (const QVariant &v : m_catalogue) {
+        const QVariantMap p = v.toMap();
+        if (type.isEmpty() || p.value(QStringLiteral("type")).toString() == type)
+            names << p.value(QStringLiteral("name")).toString();
+    }
+    return names;
+}
+
 QPointF HostShell::getWindowPos() const
 {
     return QCursor::pos();
@@ -340,7 +351,14 @@ void HostReceiver::saveProject(const QString &name)
 void HostReceiver::clone(int count) { m_scene->clone(count); }
 QString HostReceiver::getWebsite() const { return QStringLiteral("https://www.plyvo.invalid"); }
 QString HostReceiver::getCurrentVersion() const { return m_shell->version(); }
-void HostReceiver::setCurrentMinutes(int minutes) { m_minutes = qMax(1, minutes); }
+void HostReceiver::setCurrentMinutes(int minutes)
+{
+    minutes = qMax(1, minutes);
+    if (minutes == m_minutes)
+        return;
+    m_minutes = minutes;
+    emit minutesChanged(minutes);
+}
 void HostReceiver::setMoneyCurrentIndex(int index) { m_money = qMax(0, index); }
 void HostReceiver::saveLanguageConfig() { m_shell->notify(tr("Preferences saved")); }
 void HostReceiver::saveFile()

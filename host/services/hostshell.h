@@ -10,6 +10,7 @@
 class Command;
 class CloudService;
 class PrinterFleet;
+class ProfileModel;
 class SceneModel;
 class SettingMap;
 class SlicerService;
@@ -64,6 +65,9 @@ public:
     // The printer catalogue as the add-printer dialog's tree (JSON text).
     Q_INVOKABLE QString printerCatalogueJson() const;
     Q_INVOKABLE QVariantMap printerInfo(const QString &name) const;
+    // The catalogue's printer names in catalogue order; only those of one
+    // type ("FDM", "DLP", "Laser") unless type is empty.
+    Q_INVOKABLE QStringList printerNames(const QString &type = QString()) const;
     bool loadPrinterCatalogue(const QString &fileName);
     // The cursor's position on the screen (the title bar's window dragging).
     Q_INVOKABLE QPointF getWindowPos() const;
@@ -140,10 +144,66 @@ public:
     Q_INVOKABLE void sendSliceFile();
     Q_INVOKABLE QObject *getSlicePlugin() const;
 
+    // ---- the profile dialogs ------------------------------------------------
+    // The right-hand panel relays the editors' signals under its own names;
+    // the new-profile dialog's exchange reaches the host directly.
+    void setProfiles(SettingMap *settings, ProfileModel *profiles);
+    // The materials a new profile can be made for (JSON list of objects with
+    // name, printTemperature, bedTemperature).
+    bool loadMaterials(const QString &fileName);
+    Q_INVOKABLE QStringList materialNames() const;
+    // The printers a new profile can be made for (the FDM ones).
+    Q_INVOKABLE QStringList profilePrinterNames() const;
+    Q_INVOKABLE QStringList profileNames() const;
+    // A profile's own values (setting key to value), as last saved.
+    Q_INVOKABLE QVariantMap profileValues(const QString &name) const;
+    // Every (key, value) the editors reported, oldest first, as
+    // {key, value} objects.
+    Q_INVOKABLE QVariantList profileEdits() const { return m_edits; }
+    Q_INVOKABLE void clearProfileEdits() { m_edits.clear(); }
+    // The answer to the new-profile dialog's confirmNewName: "new" accepts
+    // the name, "exists" refuses it (also an empty one).
+    Q_INVOKABLE QString confirmNewName(const QString &name) const;
+
+public slots:
+    // The current profile is loaded for editing (its values into the records).
+    void editProfiled();
+    // The new-profile dialog was opened.
+    void editAddProfiled();
+    // A setting value changed in an editor: raw text while typing, or an
+    // accepted value that the editor has already written to the record.
+    void editProfiledchange(const QString &key, const QString &value);
+    // Reset in an editor: the current profile's saved values come back.
+    void resetbtn();
+    // Save in an editor: the records' custom values become the profile's.
+    void saveProfilebtn();
+    // The printer of the new-profile dialog changed.
+    void printerchanged(const QString &printer);
+    // Creates a profile from the new-profile dialog: a copy of oldProfile
+    // with the material's temperatures; it becomes the current profile.
+    bool saveNewProfile(const QString &name, const QString &printer, const QString &material,
+                        const QString &oldProfile);
+
+signals:
+    void profileEdited(const QString &key, const QString &value);
+    void profileLoaded(const QString &name);
+    void profileReset(const QString &name);
+    void profileSaved(const QString &name);
+    void profileCreated(const QString &name);
+    // The auto-save interval of the preferences changed.
+    void minutesChanged(int minutes);
+
 private:
+    QString currentProfileName() const;
+
     HostShell *m_shell;
     SceneModel *m_scene;
     SlicerService *m_slicer;
+    SettingMap *m_settings = nullptr;
+    ProfileModel *m_profiles = nullptr;
+    QVariantList m_materials;
+    QVariantList m_edits;
+    QString m_newProfilePrinter;
     QString m_message;
     int m_minutes = 10;
     int m_money = 0;

@@ -85,3 +85,38 @@ void ProfileModel::setSelectIndex(int index)
         emit currentIndexChanged();
     }
 }
+
+int ProfileModel::addProfile(const QString &name, const QVariantMap &values, const QString &printer,
+                             const QString &material)
+{
+    SettingMap::Profile p;
+    p.name = name.trimmed();
+    p.values = values;
+    p.printer = printer;
+    p.material = material;
+    const int row = rowCount();
+    if (p.name.isEmpty() || m_settings->profileIndex(p.name, Qt::CaseInsensitive) >= 0)
+        return -1;
+    beginInsertRows(QModelIndex(), row, row);
+    const bool added = m_settings->addProfile(p);
+    endInsertRows();
+    if (!added)
+        return -1;
+    emit countChanged();
+    setSelectIndex(row);
+    return row;
+}
+
+bool ProfileModel::storeCurrentProfile()
+{
+    if (m_current < 0 || !m_settings->storeProfile(currentName()))
+        return false;
+    const QModelIndex i = index(m_current);
+    emit dataChanged(i, i, {LayerRole});
+    return true;
+}
+
+bool ProfileModel::reloadCurrentProfile()
+{
+    return m_current >= 0 && m_settings->applyProfile(currentName());
+}

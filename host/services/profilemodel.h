@@ -28,6 +28,15 @@ public:
     // Selects a profile and puts its values into the setting records.
     Q_INVOKABLE void setSelectIndex(int index);
 
+    // Host side: appends a new profile to the list and selects it. Returns
+    // its row, or -1 when the name is empty or taken.
+    int addProfile(const QString &name, const QVariantMap &values, const QString &printer = QString(),
+                   const QString &material = QString());
+    // Host side: the record values become the current profile's values.
+    bool storeCurrentProfile();
+    // Host side: the current profile's values back into the records.
+    bool reloadCurrentProfile();
+
 signals:
     void countChanged();
     void currentIndexChanged();

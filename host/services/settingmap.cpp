@@ -233,6 +233,54 @@ bool SettingMap::applyProfile(const QString &name)
     return false;
 }
 
+int SettingMap::profileIndex(const QString &name, Qt::CaseSensitivity cs) const
+{
+    for (int i = 0; i < m_profiles.size(); ++i) {
+        if (m_profiles.at(i).name.compare(name, cs) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool SettingMap::addProfile(const Profile &profile)
+{
+    if (profile.name.trimmed().isEmpty() || profileIndex(profile.name, Qt::CaseInsensitive) >= 0)
+        return false;
+    Profile p = profile;
+    for (auto it = p.values.begin(); it != p.values.end();) {
+        if (m_records.contains(it.key())) {
+            ++it;
+        } else {
+            qWarning("profile %s: unknown setting %s dropped", qPrintable(p.name), qPrintable(it.key()));
+            it = p.values.erase(it);
+        }
+    }
+    m_profiles << p;
+    qInfo("profile %s added (%d values)", qPrintable(p.name), int(p.values.size()));
+    return true;
+}
+
+bool SettingMap::storeProfile(const QString &name)
+{
+    const int index = profileIndex(name);
+    if (index < 0) {
+        qWarning("unknown profile %s not stored", qPrintable(name));
+        return false;
+    }
+    // A record holds a stored value only while it is custom; every other
+    // setting follows its default and is left out of the profile.
+    QVariantMap values;
+    for (const QString &key : qAsConst(m_order)) {
+        const SettingRecord *r = m_records.value(key);
+        const QVariant stored = r->getShowValue();
+        if (r->getIsCustomSetting() && stored.isValid() && !(stored.userType() == QMetaType::QString && stored.toString().isEmpty()))
+            values.insert(key, stored);
+    }
+    m_profiles[index].values = values;
+    qInfo("profile %s stored (%d values)", qPrintable(name), int(values.size()));
+    return true;
+}
+
 void SettingMap::resetSpecialSettings()
 {
     const QStringList keys = specialKeys();

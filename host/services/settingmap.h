@@ -18,6 +18,8 @@ public:
     {
         QString name;
         QVariantMap values;
+        QString printer;  // empty for the profiles of the data file
+        QString material; // empty for the profiles of the data file
     };
 
     explicit SettingMap(QObject *parent = nullptr);
@@ -43,6 +45,15 @@ public:
     // Puts every record to the profile's values (settings the profile does not
     // name go back to their defaults). Returns false for an unknown profile.
     bool applyProfile(const QString &name);
+    // The position of a profile in profiles(), or -1.
+    int profileIndex(const QString &name, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+    // Appends a profile; false (nothing added) when its name is empty or
+    // already taken, whatever the case of its letters.
+    bool addProfile(const Profile &profile);
+    // Keeps the records' custom values as the profile's values (the records
+    // themselves do not change). Returns false for an unknown profile.
+    bool storeProfile(const QString &name);
+
     // Special (per-object) settings back to their defaults.
     void resetSpecialSettings();
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMetaMethod>
 #include <QPointF>
 #include <QTextStream>
 #include <QtMath>
@@ -149,6 +150,7 @@ SlicerService::SlicerService(SceneModel *scene, SettingMap *settings, QObject *p
         emit resultChanged();
         emit currentLayerChanged();
     });
+    connect(&m_sliceTimer, &QTimer::timeout, this, &SlicerService::sliceStep);
 }
 
 double SlicerService::number(const QString &key, double fallback) const
@@ -175,17 +177,52 @@ void SlicerService::setCurrentLayer(int layer)
 void SlicerService::sliceMainOp(const QString &op)
 {
     qInfo("slicer: %s", qPrintable(op));
-    if (op != QLatin1String("slice"))
+    if (op != QLatin1String("slice") || m_busy)
         return;
+    if (isSignalConnected(QMetaMethod::fromSignal(&SlicerService::sliceRequested)))
+        emit sliceRequested();
+    else
+        startSlicing();
+}
+
+namespace {
+const int kSliceSteps = 20;
+}
+
+bool SlicerService::startSlicing()
+{
     if (m_busy)
-        return;
+        return false;
     m_busy = true;
+    m_step = 0;
     emit busyChanged();
-    QTimer::singleShot(m_latency, this, [this] {
-        sliceNow();
-        m_busy = false;
-        emit busyChanged();
-    });
+    emit sliceProgress(0.0);
+    m_sliceTimer.start(m_latency / kSliceSteps);
+    return true;
+}
+
+void SlicerService::sliceStep()
+{
+    if (++m_step < kSliceSteps) {
+        emit sliceProgress(qreal(m_step) / kSliceSteps);
+        return;
+    }
+    m_sliceTimer.stop();
+    emit sliceProgress(1.0);
+    sliceNow();
+    m_busy = false;
+    emit busyChanged();
+}
+
+void SlicerService::cancelSlicing()
+{
+    if (!m_busy)
+        return;
+    m_sliceTimer.stop();
+    m_busy = false;
+    qInfo("slicer: slicing cancelled at %d %%", m_step * 100 / kSliceSteps);
+    emit sliceCancelled();
+    emit busyChanged();
 }
 
 void SlicerService::sliceNow()

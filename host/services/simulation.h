@@ -76,8 +76,15 @@ public:
     // Cross-section radii of every model at a layer, for the layer picture.
     QVector<QPair<QPointF, double>> sectionAt(int layer) const;
 
-    // "slice" starts slicing; other operations are logged.
+    // "slice" asks for a slice: the job runner (connected to
+    // sliceRequested()) schedules it, or, without one, it starts at once;
+    // other operations are logged.
     Q_INVOKABLE void sliceMainOp(const QString &op);
+    // Starts slicing in steps (sliceProgress() from 0 to 1, then the result);
+    // false while a slice runs.
+    bool startSlicing();
+    // Stops a running slice; the previous result, if any, stays.
+    Q_INVOKABLE void cancelSlicing();
     Q_INVOKABLE QString gcode() const;
     // Writes the G-code; returns the file path, or an empty text on failure.
     Q_INVOKABLE QString saveGCode(const QString &directory);
@@ -90,14 +97,20 @@ signals:
     void resultChanged();
     void currentLayerChanged();
     void sliceFailed(const QString &message);
+    void sliceRequested();
+    void sliceProgress(qreal ratio);
+    void sliceCancelled();
 
 private:
     double number(const QString &key, double fallback) const;
+    void sliceStep();
 
     SceneModel *m_scene;
     SettingMap *m_settings;
     bool m_busy = false;
     int m_latency = 800;
+    int m_step = 0;
+    QTimer m_sliceTimer;
     QVariantMap m_report;
     QVector<double> m_layers;
     int m_currentLayer = 0;

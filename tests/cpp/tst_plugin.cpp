@@ -111,9 +111,13 @@ void TestPlugin::registerTypesIsIdempotent()
     QPluginLoader loader(QStringLiteral(PLYVO_PLUGIN_FILE));
     auto *plugin = qobject_cast<QQmlExtensionPlugin *>(loader.instance());
     QVERIFY2(plugin, qPrintable(loader.errorString()));
+    QVERIFY(!QFontDatabase().families().contains(QStringLiteral("Source Han Sans SC")));
     plugin->registerTypes("PlyvoUI");
     plugin->registerTypes("PlyvoUI");
     QVERIFY(QFile::exists(QStringLiteral(":/PlyvoUI/qmldir")));
+    // The bundled font is in the database before any component lays out text
+    // (text shaped with a fallback font is drawn garbled once the font arrives).
+    QVERIFY(QFontDatabase().families().contains(QStringLiteral("Source Han Sans SC")));
 
     // One clean-up removes the bundle: no second copy was left behind.
     ResourceFn cleanup = bundleFunction("_Z25qCleanupResources_plyvouiv");

@@ -145,8 +145,10 @@ void TestCommands::disabledCommandDoesNothing()
     QCOMPARE(triggered.count(), 0);
     services.scene()->addModel("cube");
     services.scene()->addModel("cone");
-    QVERIFY(merge->isEnabled());
+    // Two models, one of them selected: nothing to merge yet.
+    QVERIFY(!merge->isEnabled());
     services.scene()->selectAll();
+    QVERIFY(merge->isEnabled());
     merge->execute();
     QCOMPARE(triggered.count(), 1);
     QCOMPARE(services.scene()->modelCount(), 1);

@@ -98,6 +98,22 @@ Item {
             compare(b.btnText.elide, Text.ElideRight)
         }
 
+        function test_basicButtonCaptionWidthFromCaller_data() {
+            return [
+                { tag: "wider button", width: 160 },
+                { tag: "narrower button", width: 60 }
+            ]
+        }
+        function test_basicButtonCaptionWidthFromCaller(data) {
+            var b = createTemporaryObject(basicButton, root, { text: "A long category name" })
+            b.btnText.width = 40
+            b.width = data.width
+            compare(b.btnText.width, 40)
+            // still centred in the button, and elided to the given width
+            compare(b.btnText.mapToItem(b, 0, 0).x, (data.width - 40) / 2)
+            verify(b.btnText.truncated)
+        }
+
         function test_themeSwitchRestyles() {
             var b = createTemporaryObject(basicButton, root)
             var old = Constants.currentTheme

@@ -135,6 +135,11 @@ Item {
             compare(box.indicator.height, 26)
             compare(box.indicator.color, Constants.cmbIndicatorRectColor_basic)
             compare(box.indicator.children[0].visible, true)
+            // the text runs from 10 px in to one indicator width (plus spacing) before the indicator
+            var text = box.contentItem
+            compare(text.x, 10)
+            compare(text.x + text.width - text.rightPadding,
+                    box.indicator.x - box.indicator.width - box.spacing)
             mouseMove(box, 20, 10)
             tryCompare(box, "hovered", true)
             compare(String(box.background.border.color), "#1e9be2")

@@ -106,9 +106,11 @@ Item {
             var visibleAtSignal = []
             d.dialogClosed.connect(function() { visibleAtSignal.push(d.visible) })
             var close = item(d, "dialogCloseButton")
+            compare(String(d.closeIcon), "qrc:/UI/photo/closeBtn.png")
             mouseMove(close, close.width / 2, close.height / 2)
             tryCompare(close, "hovered", true)
             verify(Qt.colorEqual(close.background.color, "red"))
+            compare(String(d.closeIcon), "qrc:/UI/photo/closeBtn_d.png")
             mouseClick(close)
             compare(visibleAtSignal, [false])
             compare(d.visible, false)

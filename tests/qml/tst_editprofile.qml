@@ -185,6 +185,31 @@ TestCase {
         verify(editor.visible)
     }
 
+    // A setting whose expression fails: when it is the edited one, the entry
+    // is refused and nothing is stored; when it is another one, met only by
+    // the refresh after the edit, the entry stays accepted.
+    function test_failingExpression_data() {
+        return [
+            { tag: "edited setting", broken: "speed_print", field: { sourceValue: "speed_print +* 2" },
+              warning: /EditProfile: setting "speed_print" not changed: .*"speed_print"/,
+              stored: undefined, bit: 0x0200 },
+            { tag: "another setting on the refresh", broken: "speed_wall", field: { value: "speed_print +" },
+              warning: /EditProfile: settings not refreshed after "speed_print": .*"speed_wall"/,
+              stored: "70.00", bit: 0 }
+        ]
+    }
+
+    function test_failingExpression(data) {
+        adv.deleteComponent()
+        for (var name in data.field)
+            src.record(data.broken)[name] = data.field[name]
+        ignoreWarning(data.warning)
+        var f = finishEntry("speed_print", "70")
+        compare(src.record("speed_print").resolved, data.stored)
+        compare(editor.inputErrorStatus, data.bit)
+        compare(String(f.defaultBackgroundColor), data.bit ? "#ff0000" : String(Constants.dialogItemRectBgColor))
+    }
+
     function test_cancelOnlyCloses() {
         var reset = spy(editor, "reseted")
         finishEntry("speed_print", "70")

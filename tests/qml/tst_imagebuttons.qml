@@ -181,6 +181,14 @@ Item {
             // the marker sits on the current theme's cell only
             compare(grid.children[start].children[3].visible, true)
             compare(grid.children[1 - start].children[3].visible, false)
+            // 80 x 80 cells with 10-px margins fit the 270 x 100 pop-up
+            var popupBox = grid.parent.parent
+            for (var i = 0; i < 2; ++i) {
+                var at = grid.children[i].mapToItem(popupBox, 0, 0)
+                compare(at.y, 10)
+                compare(at.x, 10 + 80 * i)
+                verify(at.y + 80 <= popupBox.height)
+            }
             var target = data.other ? 1 - start : start
             var cell = grid.children[target]
             compare(cell.children[0].color, Constants.themes.get(target).themeColor)
