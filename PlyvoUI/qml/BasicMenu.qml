@@ -30,6 +30,8 @@ BasicMenuStyle {
             actionCmdItem: cmd,
             separatorVisible: !!bSeparator
         })
+        if (!entry)
+            return null
         if (actionIcon)
             entry.icon.source = actionIcon
         control.addItem(entry)

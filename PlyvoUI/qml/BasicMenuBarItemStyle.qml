@@ -3,12 +3,13 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import PlyvoUI 1.0
+import "ControlStyle.js" as ControlStyle
 
 MenuBarItem {
     id: control
 
-    property color textColor: hovered ? Constants.menuTextColor_hovered : Constants.menuTextColor_normal
-    property color backgroundColor: hovered ? Constants.menuBarBtnColor_hovered : Constants.menuBarBtnColor
+    property color textColor: ControlStyle.hoverColor(hovered, Constants.menuTextColor_normal, Constants.menuTextColor_hovered)
+    property color backgroundColor: ControlStyle.hoverColor(hovered, Constants.menuBarBtnColor, Constants.menuBarBtnColor_hovered)
 
     hoverEnabled: true
     leftPadding: 8

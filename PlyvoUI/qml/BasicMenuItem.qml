@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 // One command entry of a menu. Its shortcut works whenever the window that
 // holds the menu has the focus, also while the menu is closed.
+//
+// The same command often shows in a main-window menu and in the context
+// menu with the same key. Two shortcuts with one key make Qt report the
+// press as ambiguous to one of them instead of activating it; that one runs
+// its command, so each press still runs exactly one entry.
 import QtQuick 2.15
 
 BasicMenuItemStyle {
@@ -33,5 +38,6 @@ BasicMenuItemStyle {
         enabled: control._sequence !== "" && control.enabled
         context: Qt.WindowShortcut
         onActivated: control.triggered()
+        onActivatedAmbiguously: if (enabled) control.triggered()
     }
 }

@@ -33,6 +33,8 @@ BasicMenuStyle {
             separatorVisible: !!bSeparator,
             enabled: bEnable === undefined ? true : !!bEnable
         })
+        if (!entry)
+            return null
         if (actionIcon)
             entry.icon.source = actionIcon
         control.addItem(entry)

@@ -4,13 +4,14 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import PlyvoUI 1.0
+import "ControlStyle.js" as ControlStyle
 
 MenuItem {
     id: control
 
     property var textPadding: 30
-    property color textColor: enabled ? "#000000" : control.palette.mid
-    property color buttonColor: hovered ? "#74C9FF" : "#FFFFFF"
+    property color textColor: ControlStyle.textColor(enabled, "#000000", control.palette.mid)
+    property color buttonColor: ControlStyle.hoverColor(hovered, "#FFFFFF", "#74C9FF")
     property bool separatorVisible: control.subMenu !== null
     property var separatorHeight: 1
 

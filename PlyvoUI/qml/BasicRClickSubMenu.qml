@@ -39,6 +39,8 @@ Menu {
                     console.warn("BasicRClickSubMenu: entry \"" + text + "\" has no execute(); nothing done")
                 control.dismiss()
             }
+            // Grows by the entry's whole implicit width (text plus its
+            // paddings), so that a long text is shown in full, not elided.
             Component.onCompleted: {
                 if (implicitWidth > control.maxImplicitWidth)
                     control.maxImplicitWidth = Math.ceil(implicitWidth)

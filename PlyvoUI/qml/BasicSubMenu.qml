@@ -44,6 +44,8 @@ Menu {
                 control.dismiss()
                 Qt.callLater(control._run, item)
             }
+            // Grows by the entry's whole implicit width (text plus its
+            // paddings), so that a long text is shown in full, not elided.
             Component.onCompleted: {
                 if (implicitWidth > control.maxImplicitWidth)
                     control.maxImplicitWidth = Math.ceil(implicitWidth)

@@ -230,6 +230,8 @@ Rectangle {
                             control._callModel("setNameByRow", [nameCell.row, text])
                         }
                     }
+                    // Escape drops the edit: the field hides, the name stays.
+                    Keys.onEscapePressed: visible = false
                     onHoveredChanged: {
                         if (!hovered && visible)
                             editingFinished()

@@ -38,6 +38,9 @@ Item {
                 keyNavigationEnabled: false
                 model: control.model
                 currentIndex: control.lineIndex
+                // A new model (the next layer's lines) puts the view's current
+                // item back to 0; the owner's line stays the current one.
+                onModelChanged: currentIndex = Qt.binding(function() { return control.lineIndex })
                 contentWidth: Math.max(width, widestLine)
                 highlightFollowsCurrentItem: true
                 highlightMoveDuration: 0

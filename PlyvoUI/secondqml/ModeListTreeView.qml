@@ -8,6 +8,7 @@ import QtQuick.Controls 1.4 as Classic
 import QtQuick.Controls.Styles 1.4
 import QtQuick.Controls 2.15 as Controls
 import PlyvoUI 1.0
+import "../qml/ControlStyle.js" as ControlStyle
 
 Classic.TreeView {
     id: control
@@ -37,9 +38,9 @@ Classic.TreeView {
         contentItem: Rectangle {
             implicitWidth: 10
             radius: 5
-            color: verticalBar.pressed ? Qt.darker(Constants.treeItemColor_pressed, 1.2)
-                 : verticalBar.hovered ? Qt.lighter(Constants.treeItemColor_pressed, 1.2)
-                 : Constants.treeItemColor_pressed
+            color: ControlStyle.backgroundColor(verticalBar.pressed, verticalBar.hovered, Constants.treeItemColor_pressed,
+                                                Qt.lighter(Constants.treeItemColor_pressed, 1.2),
+                                                Qt.darker(Constants.treeItemColor_pressed, 1.2))
         }
         onPositionChanged: {
             var flick = control.flickableItem
@@ -68,9 +69,9 @@ Classic.TreeView {
         contentItem: Rectangle {
             implicitHeight: 10
             radius: 5
-            color: horizontalBar.pressed ? Qt.darker(Constants.treeItemColor_pressed, 1.2)
-                 : horizontalBar.hovered ? Qt.lighter(Constants.treeItemColor_pressed, 1.2)
-                 : Constants.treeItemColor_pressed
+            color: ControlStyle.backgroundColor(horizontalBar.pressed, horizontalBar.hovered, Constants.treeItemColor_pressed,
+                                                Qt.lighter(Constants.treeItemColor_pressed, 1.2),
+                                                Qt.darker(Constants.treeItemColor_pressed, 1.2))
         }
         onPositionChanged: {
             var flick = control.flickableItem
@@ -82,17 +83,25 @@ Classic.TreeView {
         }
     }
 
+    function _followContentY() {
+        var flick = control.flickableItem
+        if (flick && control._contentHeight > 0)
+            verticalBar.position = (flick.contentY - flick.originY) / control._contentHeight
+    }
+    function _followContentX() {
+        var flick = control.flickableItem
+        if (flick && control._contentWidth > 0)
+            horizontalBar.position = (flick.contentX - flick.originX) / control._contentWidth
+    }
+
+    // Rows added or removed change the content size under an unchanged
+    // position: the bars follow that too.
+    on_ContentHeightChanged: _followContentY()
+    on_ContentWidthChanged: _followContentX()
+
     Connections {
         target: control.flickableItem
-        function onContentYChanged() {
-            var flick = control.flickableItem
-            if (control._contentHeight > 0)
-                verticalBar.position = (flick.contentY - flick.originY) / control._contentHeight
-        }
-        function onContentXChanged() {
-            var flick = control.flickableItem
-            if (control._contentWidth > 0)
-                horizontalBar.position = (flick.contentX - flick.originX) / control._contentWidth
-        }
+        function onContentYChanged() { control._followContentY() }
+        function onContentXChanged() { control._followContentX() }
     }
 }

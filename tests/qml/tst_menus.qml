@@ -121,14 +121,20 @@ Item {
 
         function test_shortcutWorksWithMenuClosed_data() {
             return [
-                { tag: "closed", open: false },
-                { tag: "opened", open: true }
+                { tag: "closed", open: false, shared: false },
+                { tag: "opened", open: true, shared: false },
+                // The context menu offers a command with the same key: each
+                // press runs one of the two entries, not none of them.
+                { tag: "key also in the context menu", open: false, shared: true }
             ]
         }
         function test_shortcutWorksWithMenuClosed(data) {
             var undo = command({ name: "Undo", shortcut: "Ctrl+Z" })
             var none = command({ name: "No shortcut" })
             var menu = createTemporaryObject(menuComponent, root, { listObj: [undo, none] })
+            var twin = command({ name: "Undo", shortcut: "Ctrl+Z" })
+            if (data.shared)
+                contextMenu([twin])
             if (data.open) {
                 openMenu(menu)
             }
@@ -137,10 +143,14 @@ Item {
             root.Window.window.requestActivate()
             tryCompare(root.Window, "active", true)
             keyClick(Qt.Key_Z, Qt.ControlModifier)
-            tryCompare(undo, "runs", 1)
+            tryVerify(function() { return undo.runs + twin.runs === 1 })
             compare(none.runs, 0)
+            if (!data.shared)
+                compare(undo.runs, 1)
             if (!data.open)
                 compare(menu.visible, false)
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            tryVerify(function() { return undo.runs + twin.runs === 2 })
         }
 
         function test_commandWithoutExecute() {
@@ -182,11 +192,18 @@ Item {
             compare(sub.itemAt(1).checked, true)
         }
 
-        function test_longSubEntryWidensSubMenu() {
+        function test_longSubEntryWidensSubMenu_data() {
+            return [
+                { tag: "menu", context: false },
+                { tag: "context menu", context: true }
+            ]
+        }
+        function test_longSubEntryWidensSubMenu(data) {
             var longText = "Reload every model of the plate from the files on disk, keeping their positions"
             var recent = command({ name: "Recent", bSubMenu: true,
                                    subMenuActionmodel: subModel([subRow("short", command({})), subRow(longText, command({}))]) })
-            var menu = createTemporaryObject(menuComponent, root, { listObj: [recent] })
+            var menu = data.context ? contextMenu([recent])
+                                    : createTemporaryObject(menuComponent, root, { listObj: [recent] })
             var sub = menu.itemAt(0).subMenu
             var entry = sub.itemAt(1)
             verify(entry.contentItem.implicitWidth > 200)

@@ -163,8 +163,9 @@ Item {
 
         function test_renameRule_data() {
             return [
-                { tag: "same name", typed: "Printer A", calls: 0 },
-                { tag: "new name", typed: "Shelf printer", calls: 1 }
+                { tag: "same name", typed: "Printer A", key: Qt.Key_Return, calls: 0 },
+                { tag: "new name", typed: "Shelf printer", key: Qt.Key_Return, calls: 1 },
+                { tag: "new name, Escape", typed: "Shelf printer", key: Qt.Key_Escape, calls: 0 }
             ]
         }
         function test_renameRule(data) {
@@ -179,9 +180,10 @@ Item {
             for (var i = 0; i < data.typed.length; ++i)
                 keyClick(data.typed[i])
             compare(input.text, data.typed)
-            keyClick(Qt.Key_Return)
+            keyClick(data.key)
             compare(input.visible, false)
             compare(t.myModel.renamed.length, data.calls)
+            compare(t.myModel.get(0).name, data.calls ? data.typed : "Printer A")
             if (data.calls)
                 compare(t.myModel.renamed[0], [0, data.typed])
         }
@@ -233,6 +235,21 @@ Item {
             }
             tryCompare(list.highlightItem, "y", list.currentItem.y)
             verify(Qt.colorEqual(list.highlightItem.color, "lightblue"))
+        }
+
+        function test_currentLineKeptForNewModel() {
+            var v = createTemporaryObject(linesComponent, root)
+            var list = v.listView
+            v.lineIndex = 3
+            v.model = ["G28", "G1 Z0.4", "G1 X1", "G1 X2", "G1 X3"]
+            tryCompare(list, "count", 5)
+            compare(list.currentIndex, 3)
+            tryVerify(function() { return lineTexts(v).length === 5 })
+            tryCompare(list.highlightItem, "y", list.currentItem.y)
+            compare(list.currentItem.y, 60)
+            verify(Qt.colorEqual(lineTexts(v).filter(function(t) { return t.text === "G1 X2" })[0].color, "red"))
+            v.lineIndex = 1
+            compare(list.currentIndex, 1)
         }
 
         function test_doubleClickReportsLine() {
@@ -314,6 +331,13 @@ Item {
             fuzzyCompare(bar.position, (flick.contentY - flick.originY) / flick.contentHeight, 0.01)
             flick.contentY = flick.originY + 0.25 * flick.contentHeight
             fuzzyCompare(bar.position, 0.25, 0.001)
+            // Twice the rows under the same scroll position: the bar moves up.
+            var oldHeight = flick.contentHeight
+            for (var i = 0; i < 30; ++i)
+                rows.append({ title: "more " + i })
+            tryVerify(function() { return flick.contentHeight > 1.9 * oldHeight })
+            fuzzyCompare(bar.position, (flick.contentY - flick.originY) / flick.contentHeight, 0.001)
+            verify(bar.position < 0.2)
             compare(view.horizontalBar.visible, false)
             view.width = 100
             tryCompare(view.horizontalBar, "visible", true)
