@@ -25,8 +25,8 @@ const char *tagFor(QtMsgType type)
     return "[default]";
 }
 
-void append(std::string &out, QtMsgType type, const char *stamp, const char *function,
-            const char *text, qsizetype textLength)
+void append(std::string &out, QtMsgType type, const char *stamp, const char *function, const char *text,
+            qsizetype textLength)
 {
     // Every piece brings its own blanks, hence the double blanks before the
     // function field and before the text.

@@ -17,8 +17,8 @@ const char *tagFor(QtMsgType type);
 // Appends one complete log line, line end included, to out:
 //   <tag> [<stamp>]  [Function: <function>]  <text>\n
 // function may be null (logged as an empty field).
-void append(std::string &out, QtMsgType type, const char *stamp, const char *function,
-            const char *text, qsizetype textLength);
+void append(std::string &out, QtMsgType type, const char *stamp, const char *function, const char *text,
+            qsizetype textLength);
 
 // Formats seconds since the epoch as local time, "yyyy-MM-dd hh:mm:ss", in
 // ASCII digits whatever the locale. Remembers the last second it formatted,

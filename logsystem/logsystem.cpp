@@ -3,7 +3,8 @@
 
 #include "logwriter.h"
 
-LogSystem::LogSystem(QObject *parent) : QObject(parent) {}
+LogSystem::LogSystem(QObject *parent) : QObject(parent)
+{ }
 
 LogSystem::~LogSystem() = default;
 

@@ -27,7 +27,7 @@ constexpr qsizetype WriteChunk = 1 << 20;
 class LineJudge
 {
 public:
-    explicit LineJudge(const QDate &today) : m_today(today) {}
+    explicit LineJudge(const QDate &today) : m_today(today) { }
 
     bool keep(const char *line, qsizetype length)
     {
@@ -57,13 +57,12 @@ public:
         const char *end = line + length;
         const char *from = line + 4;
         while (from + 6 <= end) {
-            const char *dash =
-                static_cast<const char *>(std::memchr(from, '-', size_t(end - 6 - from + 1)));
+            const char *dash = static_cast<const char *>(std::memchr(from, '-', size_t(end - 6 - from + 1)));
             if (!dash)
                 return nullptr;
             const char *d = dash - 4;
-            if (d[0] == '2' && d[1] == '0' && isDigit(d[2]) && isDigit(d[3]) && isDigit(d[5])
-                && isDigit(d[6]) && d[7] == '-' && isDigit(d[8]) && isDigit(d[9]))
+            if (d[0] == '2' && d[1] == '0' && isDigit(d[2]) && isDigit(d[3]) && isDigit(d[5]) && isDigit(d[6])
+                && d[7] == '-' && isDigit(d[8]) && isDigit(d[9]))
                 return dash;
             from = dash + 1;
         }
@@ -166,8 +165,8 @@ Result trimFile(const QString &path, const QDate &today)
         filled += got;
         const char *data = buffer.constData();
         qsizetype start = 0;
-        while (const char *nl = static_cast<const char *>(
-                   std::memchr(data + scanned, '\n', size_t(filled - scanned)))) {
+        while (const char *nl
+               = static_cast<const char *>(std::memchr(data + scanned, '\n', size_t(filled - scanned)))) {
             const qsizetype end = nl - data;
             emitLine(data + start, end - start, true);
             start = end + 1;

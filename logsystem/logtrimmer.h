@@ -8,11 +8,11 @@
 namespace LogTrim {
 
 enum class Result {
-    NoFile,      // nothing to trim
-    Unreadable,  // file left as it is
-    Unchanged,   // every line kept as it was: file left as it is
-    Replaced,    // kept lines written to a new file that replaced the old one
-    Failed,      // reading or writing failed: file left as it is
+    NoFile, // nothing to trim
+    Unreadable, // file left as it is
+    Unchanged, // every line kept as it was: file left as it is
+    Replaced, // kept lines written to a new file that replaced the old one
+    Failed, // reading or writing failed: file left as it is
 };
 
 // Day of the first "20YY-MM-DD" in the line, or an invalid date when the line

@@ -118,8 +118,8 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     if (!logFile.isOpen())
         return;
     lineBuffer.clear();
-    LogLine::append(lineBuffer, type, stampCache.stamp(QDateTime::currentMSecsSinceEpoch()),
-                    context.function, text.constData(), text.size());
+    LogLine::append(lineBuffer, type, stampCache.stamp(QDateTime::currentMSecsSinceEpoch()), context.function,
+                    text.constData(), text.size());
     logFile.write(lineBuffer.data(), qint64(lineBuffer.size()));
     if (lineBuffer.capacity() > 64 * 1024) {
         lineBuffer.clear();

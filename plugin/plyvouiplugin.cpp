@@ -26,8 +26,7 @@ struct FontAlias
     FontAlias()
     {
         QFont::insertSubstitutions(QStringLiteral("Source Han Sans CN Normal"),
-                                   {QStringLiteral("Source Han Sans SC Normal"),
-                                    QStringLiteral("Source Han Sans SC")});
+                                   {QStringLiteral("Source Han Sans SC Normal"), QStringLiteral("Source Han Sans SC")});
     }
 } fontAlias;
 } // namespace

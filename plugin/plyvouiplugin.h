@@ -10,7 +10,7 @@ class PlyvoUI : public QQuickItem
 {
     Q_OBJECT
 public:
-    explicit PlyvoUI(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit PlyvoUI(QQuickItem *parent = nullptr) : QQuickItem(parent) { }
 };
 
 class PlyvoUIPlugin : public QQmlExtensionPlugin

@@ -81,8 +81,8 @@ void floorLines(int fd, int count, bool locked)
 {
     char line[512];
     for (int i = 0; i < count; ++i) {
-        const int length = std::snprintf(line, sizeof line, "[Info] [%s]  [Function: %s]  %s\n",
-                                         "2022-07-13 10:04:53", Function, Text);
+        const int length = std::snprintf(line, sizeof line, "[Info] [%s]  [Function: %s]  %s\n", "2022-07-13 10:04:53",
+                                         Function, Text);
         if (locked) {
             std::lock_guard<std::mutex> lock(floorMutex);
             if (::write(fd, line, size_t(length)) != length)
@@ -182,12 +182,13 @@ int main(int argc, char **argv)
     const double one = bestSeconds(truncateLog, [] { handlerLines(Lines); });
     const double oneViaQt = bestSeconds(truncateLog, [] { qInfoLines(Lines); });
     const double oneFloor = bestSeconds(freshFloor, [&] { floorLines(floorFd, Lines, false); });
-    const double many = bestSeconds(truncateLog, [] { inThreads(Threads, [](int) { handlerLines(Lines / Threads); }); });
-    const double manyFloor = bestSeconds(freshFloor, [&] {
-        inThreads(Threads, [&](int) { floorLines(floorFd, Lines / Threads, true); });
-    });
+    const double many
+        = bestSeconds(truncateLog, [] { inThreads(Threads, [](int) { handlerLines(Lines / Threads); }); });
+    const double manyFloor = bestSeconds(
+        freshFloor, [&] { inThreads(Threads, [&](int) { floorLines(floorFd, Lines / Threads, true); }); });
     std::printf("%d lines of %zu bytes, best of %d rounds\n", Lines,
-                std::strlen("[Info] [2022-07-13 10:04:53]  [Function: ]  \n") + std::strlen(Function) + std::strlen(Text),
+                std::strlen("[Info] [2022-07-13 10:04:53]  [Function: ]  \n") + std::strlen(Function)
+                    + std::strlen(Text),
                 Rounds);
     report("handler, 1 thread", Lines / one, Lines / oneFloor, "lines/s");
     report("handler, 8 threads", Lines / many, Lines / manyFloor, "lines/s");
@@ -198,12 +199,11 @@ int main(int argc, char **argv)
     const QString target = temp.filePath(QStringLiteral("trim.log"));
     makeTrimInput(source, today);
     const double megabytes = double(QFileInfo(source).size()) / (1024 * 1024);
-    const double trim = bestSeconds([&] { copyFile(source, target); },
-                                    [&] { LogTrim::trimFile(target, today); });
+    const double trim = bestSeconds([&] { copyFile(source, target); }, [&] { LogTrim::trimFile(target, today); });
     const qint64 keptBytes = QFileInfo(target).size();
     const double rewrite = bestSeconds([&] { copyFile(source, target); }, [&] { floorRewrite(target); });
-    std::printf("trimming %.0f MB (%.0f MB kept): %.3f s, floor %.3f s\n", megabytes,
-                double(keptBytes) / (1024 * 1024), trim, rewrite);
+    std::printf("trimming %.0f MB (%.0f MB kept): %.3f s, floor %.3f s\n", megabytes, double(keptBytes) / (1024 * 1024),
+                trim, rewrite);
     report("trim", megabytes / trim, megabytes / rewrite, "MB/s   ");
     if (floorFd >= 0)
         ::close(floorFd);

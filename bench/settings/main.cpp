@@ -44,8 +44,8 @@ bool call(QObject *object, const char *method, QVariant *result = nullptr, const
 {
     QVariant ret;
     const bool ok = arg.isValid()
-            ? QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, ret), Q_ARG(QVariant, arg))
-            : QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, ret));
+        ? QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, ret), Q_ARG(QVariant, arg))
+        : QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, ret));
     if (result)
         *result = ret;
     return ok;
@@ -90,13 +90,13 @@ void measure(const char *name, QQuickWindow *window, QObject *editor, QObject *a
         const double gap = msSince(sinceFrame);
         if (qEnvironmentVariableIsSet("BENCH_TRACE") && gap > 20) {
             QVariant lc = advanced->property("labelCount"), cc = advanced->property("controlCount");
-            std::printf("    gap %.1f ms at %.0f ms (labels %d, controls %d)\n", gap, msSince(build), lc.toInt(), cc.toInt());
+            std::printf("    gap %.1f ms at %.0f ms (labels %d, controls %d)\n", gap, msSince(build), lc.toInt(),
+                        cc.toInt());
         }
         longestFrame = std::max(longestFrame, gap);
         sinceFrame.restart();
         ++frames;
     });
-
 
     const double requestMs = timeCall(editor, "initEditProfileByFilter");
     sinceFrame.restart();
@@ -137,7 +137,8 @@ void measure(const char *name, QQuickWindow *window, QObject *editor, QObject *a
                 buildMs, requestMs, frames);
     std::printf("  longest frame while building: %.1f ms\n", longestFrame);
     std::printf("  first open (refresh + filters): %.1f ms\n", openMs);
-    std::printf("  search pass \"speed\": %.1f ms, clearing it: %.1f ms (median of 10)\n", median(filter), median(clear));
+    std::printf("  search pass \"speed\": %.1f ms, clearing it: %.1f ms (median of 10)\n", median(filter),
+                median(clear));
     std::printf("  row filter pass alone: %.1f ms\n", median(category));
     std::printf("  updateComponent(): %.1f ms (median of 10)\n", median(refresh));
     std::printf("  memory of the built editor: %.1f MiB (RSS %ld -> %ld KiB)\n", (after - before) / 1024.0, before,

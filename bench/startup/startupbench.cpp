@@ -9,8 +9,8 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,8 +19,8 @@
 namespace {
 struct Sample
 {
-    double ms = -1;     // fork to the first-frame line
-    long peakKiB = -1;  // ru_maxrss of the child
+    double ms = -1; // fork to the first-frame line
+    long peakKiB = -1; // ru_maxrss of the child
 };
 
 Sample runOnce(const QString &program, const QStringList &args)
@@ -37,7 +37,7 @@ Sample runOnce(const QString &program, const QStringList &args)
         const int null = open("/dev/null", O_WRONLY);
         if (null >= 0)
             dup2(null, STDERR_FILENO);
-        std::vector<QByteArray> store{program.toLocal8Bit()};
+        std::vector<QByteArray> store {program.toLocal8Bit()};
         for (const QString &a : args)
             store.push_back(a.toLocal8Bit());
         std::vector<char *> argv;
@@ -59,7 +59,7 @@ Sample runOnce(const QString &program, const QStringList &args)
     }
     close(fds[0]);
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     wait4(pid, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         s.ms = -1;

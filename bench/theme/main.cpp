@@ -75,8 +75,7 @@ int main(int argc, char **argv)
     QQmlEngine engine;
     HostServices::addModuleImportPath(&engine);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/bench/ThemedWindow.qml")));
-    QScopedPointer<QObject> root(
-        component.createWithInitialProperties({{QStringLiteral("controlCount"), controls}}));
+    QScopedPointer<QObject> root(component.createWithInitialProperties({{QStringLiteral("controlCount"), controls}}));
     auto *window = qobject_cast<QQuickWindow *>(root.data());
     if (!window) {
         std::fprintf(stderr, "window not created: %s\n", qPrintable(component.errorString()));

@@ -77,9 +77,9 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Plyvo Print, simulated host of the PlyvoUI interface"));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption screenshotOpt(QStringLiteral("screenshot"),
-                                           QStringLiteral("Render the main window after start-up into FILE (PNG) and quit."),
-                                           QStringLiteral("FILE"));
+    const QCommandLineOption screenshotOpt(
+        QStringLiteral("screenshot"), QStringLiteral("Render the main window after start-up into FILE (PNG) and quit."),
+        QStringLiteral("FILE"));
     const QCommandLineOption galleryOpt(QStringLiteral("gallery"),
                                         QStringLiteral("Render every component in both themes into DIR and quit."),
                                         QStringLiteral("DIR"));
@@ -121,7 +121,11 @@ int main(int argc, char *argv[])
     if (parser.isSet(galleryOpt)) {
         QStringList failures;
         const int written = Gallery::run(&engine, parser.value(galleryOpt), &failures);
-        say(stdout, QStringLiteral("gallery: %1 pictures in %2, %3 failed").arg(written).arg(parser.value(galleryOpt)).arg(failures.size()));
+        say(stdout,
+            QStringLiteral("gallery: %1 pictures in %2, %3 failed")
+                .arg(written)
+                .arg(parser.value(galleryOpt))
+                .arg(failures.size()));
         for (const QString &f : qAsConst(failures))
             say(stderr, QStringLiteral("  ") + f);
         return failures.isEmpty() ? 0 : 1;
@@ -164,8 +168,9 @@ int main(int argc, char *argv[])
             QTimer::singleShot(700, window, [window, file] {
                 const QImage image = window->grabWindow();
                 const bool ok = !image.isNull() && image.save(file);
-                say(ok ? stdout : stderr, ok ? QStringLiteral("screenshot written to %1").arg(file)
-                                            : QStringLiteral("screenshot could not be written to %1").arg(file));
+                say(ok ? stdout : stderr,
+                    ok ? QStringLiteral("screenshot written to %1").arg(file)
+                       : QStringLiteral("screenshot could not be written to %1").arg(file));
                 QCoreApplication::exit(ok ? 0 : 1);
             });
         });

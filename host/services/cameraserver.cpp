@@ -11,7 +11,8 @@ CameraServer::CameraServer(QObject *parent) : QTcpServer(parent)
             connect(client, &QTcpSocket::readyRead, client, [client] {
                 const QByteArray request = client->readAll();
                 const int at = request.indexOf("CSeq:");
-                const QByteArray seq = at >= 0 ? request.mid(at + 5, request.indexOf('\r', at) - at - 5).trimmed() : "1";
+                const QByteArray seq
+                    = at >= 0 ? request.mid(at + 5, request.indexOf('\r', at) - at - 5).trimmed() : "1";
                 client->write("RTSP/1.0 200 OK\r\nCSeq: " + seq + "\r\nPublic: OPTIONS, DESCRIBE, PLAY\r\n\r\n");
             });
         }

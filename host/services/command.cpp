@@ -4,7 +4,8 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 
-SubMenuModel::SubMenuModel(QObject *parent) : QAbstractListModel(parent) {}
+SubMenuModel::SubMenuModel(QObject *parent) : QAbstractListModel(parent)
+{ }
 
 void SubMenuModel::append(Command *command)
 {

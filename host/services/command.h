@@ -15,7 +15,13 @@ class SubMenuModel : public QAbstractListModel
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
-    enum Roles { ActionNameRole = Qt::UserRole + 1, ActionIconRole, ActionSeparatorRole, ActionCheckedRole, ActionItemRole };
+    enum Roles {
+        ActionNameRole = Qt::UserRole + 1,
+        ActionIconRole,
+        ActionSeparatorRole,
+        ActionCheckedRole,
+        ActionItemRole
+    };
 
     explicit SubMenuModel(QObject *parent = nullptr);
     void append(Command *command);

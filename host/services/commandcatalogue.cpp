@@ -13,7 +13,8 @@
 
 static const char kTranslationContext[] = "HostCommands";
 
-CommandCatalogue::CommandCatalogue(QObject *parent) : QObject(parent) {}
+CommandCatalogue::CommandCatalogue(QObject *parent) : QObject(parent)
+{ }
 
 QString CommandCatalogue::mapKey(int index, const QString &key)
 {

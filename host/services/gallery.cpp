@@ -205,7 +205,8 @@ int Gallery::run(QQmlEngine *engine, const QString &dir, QStringList *failures)
                     qInfo("gallery: %s skipped: %s", qPrintable(e.name), qPrintable(error));
                 continue;
             }
-            const QString file = QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(e.name, QLatin1String(suffix[theme])));
+            const QString file
+                = QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(e.name, QLatin1String(suffix[theme])));
             if (image.isNull() || !image.save(file)) {
                 const QString message = QStringLiteral("%1 (%2): %3")
                                             .arg(e.name, QLatin1String(suffix[theme]),

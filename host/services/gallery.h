@@ -11,8 +11,8 @@ class QQmlEngine;
 namespace Gallery {
 struct Entry
 {
-    QString name;   // type name, e.g. "BasicButton"
-    QString url;    // what is instantiated: the fixture or the component file
+    QString name; // type name, e.g. "BasicButton"
+    QString url; // what is instantiated: the fixture or the component file
     bool fixture = false;
 };
 

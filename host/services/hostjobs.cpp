@@ -103,8 +103,7 @@ void HostJob::finish(bool ok, const QString &message)
 
 SliceJob::SliceJob(SlicerService *slicer, QObject *parent)
     : HostJob(QStringLiteral("SliceJob"), tr("Slicing"), parent), m_slicer(slicer)
-{
-}
+{ }
 
 void SliceJob::run()
 {
@@ -149,16 +148,16 @@ QByteArray AutoSaveJob::document(const SceneModel *scene)
 {
     QJsonArray models;
     for (const SceneModel::Model &m : scene->models()) {
-        models.append(QJsonObject{{QStringLiteral("name"), m.name},
-                                  {QStringLiteral("shape"), m.shape},
-                                  {QStringLiteral("size"), m.size},
-                                  {QStringLiteral("height"), m.height},
-                                  {QStringLiteral("selected"), m.selected}});
+        models.append(QJsonObject {{QStringLiteral("name"), m.name},
+                                   {QStringLiteral("shape"), m.shape},
+                                   {QStringLiteral("size"), m.size},
+                                   {QStringLiteral("height"), m.height},
+                                   {QStringLiteral("selected"), m.selected}});
     }
-    const QJsonObject root{{QStringLiteral("format"), QStringLiteral("plyvo-project")},
-                           {QStringLiteral("version"), 1},
-                           {QStringLiteral("saved"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
-                           {QStringLiteral("models"), models}};
+    const QJsonObject root {{QStringLiteral("format"), QStringLiteral("plyvo-project")},
+                            {QStringLiteral("version"), 1},
+                            {QStringLiteral("saved"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+                            {QStringLiteral("models"), models}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

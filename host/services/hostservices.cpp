@@ -28,7 +28,8 @@ void HostServices::initResources()
     Q_INIT_RESOURCE(gallery);
 }
 
-HostServices::HostServices(QObject *parent) : HostServices(Options(), parent) {}
+HostServices::HostServices(QObject *parent) : HostServices(Options(), parent)
+{ }
 
 HostServices::HostServices(const Options &options, QObject *parent)
     : QObject(parent),
@@ -78,7 +79,8 @@ HostServices::HostServices(const Options &options, QObject *parent)
     });
     // The context menu's merge entry needs two selected models.
     if (Command *merge = m_commands->command(QStringLiteral("ctx.merge"))) {
-        connect(m_scene, &SceneModel::changed, merge, [this, merge] { merge->setEnabled(m_scene->selectedCount() >= 2); });
+        connect(m_scene, &SceneModel::changed, merge,
+                [this, merge] { merge->setEnabled(m_scene->selectedCount() >= 2); });
     }
 
     if (!m_shell->loadPrinterCatalogue(QStringLiteral(":/host/data/printers.json")))
@@ -94,12 +96,13 @@ HostServices::HostServices(const Options &options, QObject *parent)
     // that did not finish is reported.
     m_jobs->setAutoSaveMinutes(m_receiver->getMinutes());
     connect(m_receiver, &HostReceiver::minutesChanged, m_jobs, &HostJobs::setAutoSaveMinutes);
-    connect(m_jobs, &HostJobs::jobFinished, m_shell, [this](const QString &, const QString &state, const QString &message) {
-        if (state == QLatin1String("cancelled"))
-            m_shell->notify(message);
-        else if (state == QLatin1String("failed"))
-            m_shell->notify(message, true);
-    });
+    connect(m_jobs, &HostJobs::jobFinished, m_shell,
+            [this](const QString &, const QString &state, const QString &message) {
+                if (state == QLatin1String("cancelled"))
+                    m_shell->notify(message);
+                else if (state == QLatin1String("failed"))
+                    m_shell->notify(message, true);
+            });
 }
 
 quint16 HostServices::cameraPort() const
@@ -167,7 +170,8 @@ QString HostServices::moduleImportDir()
     if (QFileInfo::exists(buildTree + QStringLiteral("/PlyvoUI/qmldir")))
         return buildTree;
     // Installed: <prefix>/bin beside <prefix>/<qml install dir>.
-    const QString installed = QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../" PLYVO_QML_INSTALL_RELATIVE_DIR)));
+    const QString installed
+        = QDir::cleanPath(bin.absoluteFilePath(QStringLiteral("../" PLYVO_QML_INSTALL_RELATIVE_DIR)));
     if (QFileInfo::exists(installed + QStringLiteral("/PlyvoUI/qmldir")))
         return installed;
     return QString();

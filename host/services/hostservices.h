@@ -41,7 +41,7 @@ public:
     {
         QString settingsFile; // empty: $PLYVO_SETTINGS_FILE, else the built-in one
         QString commandsFile; // empty: $PLYVO_COMMANDS_FILE, else the built-in one
-        bool camera = true;   // open the simulated camera's port
+        bool camera = true; // open the simulated camera's port
     };
 
     explicit HostServices(QObject *parent = nullptr);

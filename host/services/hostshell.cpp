@@ -27,8 +27,9 @@ HostShell::HostShell(SceneModel *scene, SlicerService *slicer, CloudService *clo
                        .arg(m_slicer->sliceReport().value(QStringLiteral("printTimeText")).toString()));
         }
     });
-    connect(cloud, &CloudService::answerFailed, this,
-            [this](int, const QString &kind, const QString &message) { notify(kind + QStringLiteral(": ") + message, true); });
+    connect(cloud, &CloudService::answerFailed, this, [this](int, const QString &kind, const QString &message) {
+        notify(kind + QStringLiteral(": ") + message, true);
+    });
 }
 
 void HostShell::setWindow(QQuickWindow *window)
@@ -44,8 +45,8 @@ QString HostShell::version() const
 
 void HostShell::setMode(const QString &mode)
 {
-    static const QStringList modes{QStringLiteral("fdm"), QStringLiteral("laser"), QStringLiteral("plotter"),
-                                   QStringLiteral("preview")};
+    static const QStringList modes {QStringLiteral("fdm"), QStringLiteral("laser"), QStringLiteral("plotter"),
+                                    QStringLiteral("preview")};
     if (!modes.contains(mode)) {
         notify(tr("Unknown work mode: %1").arg(mode), true);
         return;
@@ -151,9 +152,9 @@ QString HostShell::componentUrl(const QString &name) const
 bool HostShell::loadPrinterCatalogue(const QString &fileName)
 {
     QFile file(fileName);
-    QJsonParseError error{};
-    const QJsonDocument doc = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error)
-                                                             : QJsonDocument();
+    QJsonParseError error {};
+    const QJsonDocument doc
+        = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
     if (!doc.isArray()) {
         qWarning("printer catalogue %s not read: %s", qPrintable(fileName),
                  qPrintable(file.isOpen() ? error.errorString() : file.errorString()));
@@ -174,12 +175,13 @@ QString HostShell::printerCatalogueJson() const
         const QString s = p.value(QStringLiteral("series")).toString();
         if (!series.contains(s))
             order << s;
-        series[s].append(QJsonObject{{QStringLiteral("name"), p.value(QStringLiteral("name")).toString()},
-                                     {QStringLiteral("level"), 1},
-                                     {QStringLiteral("subnodes"), QJsonArray()}});
+        series[s].append(QJsonObject {{QStringLiteral("name"), p.value(QStringLiteral("name")).toString()},
+                                      {QStringLiteral("level"), 1},
+                                      {QStringLiteral("subnodes"), QJsonArray()}});
     }
     for (const QString &s : qAsConst(order))
-        tree.append(QJsonObject{{QStringLiteral("name"), s}, {QStringLiteral("level"), 0}, {QStringLiteral("subnodes"), series.value(s)}});
+        tree.append(QJsonObject {
+            {QStringLiteral("name"), s}, {QStringLiteral("level"), 0}, {QStringLiteral("subnodes"), series.value(s)}});
     return QString::fromUtf8(QJsonDocument(tree).toJson(QJsonDocument::Compact));
 }
 
@@ -224,11 +226,23 @@ void HostShell::applyPrinterInfo(const QVariant &name)
 
 QStringList HostShell::knownActions()
 {
-    return {QStringLiteral("log"), QStringLiteral("dialog:"), QStringLiteral("scene:"), QStringLiteral("mode:"),
-            QStringLiteral("theme:"), QStringLiteral("view:"), QStringLiteral("slice"), QStringLiteral("gcode:save"),
-            QStringLiteral("gcode:upload"), QStringLiteral("app:close"), QStringLiteral("app:fullScreen"),
-            QStringLiteral("app:wizard"), QStringLiteral("app:logFolder"), QStringLiteral("printer:add"),
-            QStringLiteral("printer:manager"), QStringLiteral("material:manager"), QStringLiteral("cloud:library"),
+    return {QStringLiteral("log"),
+            QStringLiteral("dialog:"),
+            QStringLiteral("scene:"),
+            QStringLiteral("mode:"),
+            QStringLiteral("theme:"),
+            QStringLiteral("view:"),
+            QStringLiteral("slice"),
+            QStringLiteral("gcode:save"),
+            QStringLiteral("gcode:upload"),
+            QStringLiteral("app:close"),
+            QStringLiteral("app:fullScreen"),
+            QStringLiteral("app:wizard"),
+            QStringLiteral("app:logFolder"),
+            QStringLiteral("printer:add"),
+            QStringLiteral("printer:manager"),
+            QStringLiteral("material:manager"),
+            QStringLiteral("cloud:library"),
             QStringLiteral("cloud:login")};
 }
 
@@ -267,9 +281,9 @@ bool HostShell::runAction(const QString &action, const QString &origin)
             m_scene->splitSelected();
         } else if (arg == QLatin1String("paste")) {
             m_scene->clone(1);
-        } else if (QStringList{QStringLiteral("copy"), QStringLiteral("arrange"), QStringLiteral("layFlat"),
-                               QStringLiteral("center"), QStringLiteral("mirrorX"), QStringLiteral("mirrorY"),
-                               QStringLiteral("mirrorZ")}
+        } else if (QStringList {QStringLiteral("copy"), QStringLiteral("arrange"), QStringLiteral("layFlat"),
+                                QStringLiteral("center"), QStringLiteral("mirrorX"), QStringLiteral("mirrorY"),
+                                QStringLiteral("mirrorZ")}
                        .contains(arg)) {
             notify(tr("%1: %2 models").arg(arg).arg(m_scene->selectedCount()));
         } else {
@@ -318,11 +332,12 @@ bool HostShell::runAction(const QString &action, const QString &origin)
         return true;
     }
     if (action == QLatin1String("app:logFolder")) {
-        notify(tr("Log folder: %1").arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Log/")));
+        notify(tr("Log folder: %1")
+                   .arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Log/")));
         return true;
     }
-    if (QStringList{QStringLiteral("app:wizard"), QStringLiteral("printer:add"), QStringLiteral("printer:manager"),
-                    QStringLiteral("material:manager"), QStringLiteral("cloud:library"), QStringLiteral("cloud:login")}
+    if (QStringList {QStringLiteral("app:wizard"), QStringLiteral("printer:add"), QStringLiteral("printer:manager"),
+                     QStringLiteral("material:manager"), QStringLiteral("cloud:library"), QStringLiteral("cloud:login")}
             .contains(action)) {
         emit uiRequested(action);
         return true;
@@ -337,9 +352,18 @@ HostReceiver::HostReceiver(HostShell *shell, SceneModel *scene, SlicerService *s
     setObjectName(QStringLiteral("hostReceiver"));
 }
 
-void HostReceiver::accept() { m_shell->notify(tr("Confirmed")); }
-void HostReceiver::cancel() { m_shell->notify(tr("Cancelled")); }
-void HostReceiver::writeReg(bool value) { qInfo("receiver: remember the answer: %s", value ? "true" : "false"); }
+void HostReceiver::accept()
+{
+    m_shell->notify(tr("Confirmed"));
+}
+void HostReceiver::cancel()
+{
+    m_shell->notify(tr("Cancelled"));
+}
+void HostReceiver::writeReg(bool value)
+{
+    qInfo("receiver: remember the answer: %s", value ? "true" : "false");
+}
 void HostReceiver::saveProject(const QString &name)
 {
     if (name.trimmed().isEmpty()) {
@@ -348,9 +372,18 @@ void HostReceiver::saveProject(const QString &name)
     }
     m_shell->notify(tr("Project \"%1\" saved").arg(name));
 }
-void HostReceiver::clone(int count) { m_scene->clone(count); }
-QString HostReceiver::getWebsite() const { return QStringLiteral("https://www.plyvo.invalid"); }
-QString HostReceiver::getCurrentVersion() const { return m_shell->version(); }
+void HostReceiver::clone(int count)
+{
+    m_scene->clone(count);
+}
+QString HostReceiver::getWebsite() const
+{
+    return QStringLiteral("https://www.plyvo.invalid");
+}
+QString HostReceiver::getCurrentVersion() const
+{
+    return m_shell->version();
+}
 void HostReceiver::setCurrentMinutes(int minutes)
 {
     minutes = qMax(1, minutes);
@@ -359,23 +392,68 @@ void HostReceiver::setCurrentMinutes(int minutes)
     m_minutes = minutes;
     emit minutesChanged(minutes);
 }
-void HostReceiver::setMoneyCurrentIndex(int index) { m_money = qMax(0, index); }
-void HostReceiver::saveLanguageConfig() { m_shell->notify(tr("Preferences saved")); }
+void HostReceiver::setMoneyCurrentIndex(int index)
+{
+    m_money = qMax(0, index);
+}
+void HostReceiver::saveLanguageConfig()
+{
+    m_shell->notify(tr("Preferences saved"));
+}
 void HostReceiver::saveFile()
 {
     m_shell->notify(tr("Project saved"));
     m_shell->quit();
 }
-void HostReceiver::noSaveFile() { m_shell->quit(); }
-void HostReceiver::delDefaultProject() { qInfo("receiver: temporary project removed"); }
-void HostReceiver::adaptPlatform() { m_shell->notify(tr("Model scaled to the build volume")); }
-void HostReceiver::delSelectedModel() { m_scene->deleteSelected(); }
-void HostReceiver::repairModel() { m_shell->notify(tr("Model repaired")); }
-void HostReceiver::setBaseHeight(double value) { qInfo("relief base height %.2f", value); }
-void HostReceiver::setMaxHeight(double value) { qInfo("relief height %.2f", value); }
-void HostReceiver::setMeshWidth(double value) { qInfo("relief width %.2f", value); }
-void HostReceiver::setLighterOrDarker(int index) { qInfo("relief lighter/darker %d", index); }
-void HostReceiver::setBlur(int value) { qInfo("relief smoothing %d", value); }
-void HostReceiver::startSearchWifi() { m_shell->notify(tr("Searching for printers on the network ...")); }
-void HostReceiver::sendSliceFile() { m_shell->notify(tr("Sending the slice to the printer ...")); }
-QObject *HostReceiver::getSlicePlugin() const { return m_slicer; }
+void HostReceiver::noSaveFile()
+{
+    m_shell->quit();
+}
+void HostReceiver::delDefaultProject()
+{
+    qInfo("receiver: temporary project removed");
+}
+void HostReceiver::adaptPlatform()
+{
+    m_shell->notify(tr("Model scaled to the build volume"));
+}
+void HostReceiver::delSelectedModel()
+{
+    m_scene->deleteSelected();
+}
+void HostReceiver::repairModel()
+{
+    m_shell->notify(tr("Model repaired"));
+}
+void HostReceiver::setBaseHeight(double value)
+{
+    qInfo("relief base height %.2f", value);
+}
+void HostReceiver::setMaxHeight(double value)
+{
+    qInfo("relief height %.2f", value);
+}
+void HostReceiver::setMeshWidth(double value)
+{
+    qInfo("relief width %.2f", value);
+}
+void HostReceiver::setLighterOrDarker(int index)
+{
+    qInfo("relief lighter/darker %d", index);
+}
+void HostReceiver::setBlur(int value)
+{
+    qInfo("relief smoothing %d", value);
+}
+void HostReceiver::startSearchWifi()
+{
+    m_shell->notify(tr("Searching for printers on the network ..."));
+}
+void HostReceiver::sendSliceFile()
+{
+    m_shell->notify(tr("Sending the slice to the printer ..."));
+}
+QObject *HostReceiver::getSlicePlugin() const
+{
+    return m_slicer;
+}

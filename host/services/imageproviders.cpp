@@ -12,14 +12,13 @@
 
 QrCodeImageProvider::QrCodeImageProvider(CloudService *cloud)
     : QQuickImageProvider(QQuickImageProvider::Image), m_cloud(cloud)
-{
-}
+{ }
 
 QImage QrCodeImageProvider::encode(const QString &text, const QSize &requestedSize)
 {
     const QByteArray utf8 = text.toUtf8();
-    std::unique_ptr<QRcode, void (*)(QRcode *)> code(QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1),
-                                                     QRcode_free);
+    std::unique_ptr<QRcode, void (*)(QRcode *)> code(
+        QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1), QRcode_free);
     if (!code) {
         qWarning("QR code for %d bytes could not be made", int(utf8.size()));
         return QImage();
@@ -28,7 +27,10 @@ QImage QrCodeImageProvider::encode(const QString &text, const QSize &requestedSi
     const int modules = code->width + 2 * quiet;
     int scale = 8;
     if (requestedSize.isValid() && requestedSize.width() > 0)
-        scale = qMax(1, qMin(requestedSize.width(), requestedSize.height() > 0 ? requestedSize.height() : requestedSize.width()) / modules);
+        scale = qMax(
+            1,
+            qMin(requestedSize.width(), requestedSize.height() > 0 ? requestedSize.height() : requestedSize.width())
+                / modules);
     QImage image(modules * scale, modules * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -59,8 +61,7 @@ QImage QrCodeImageProvider::requestImage(const QString &id, QSize *size, const Q
 
 LayerImageProvider::LayerImageProvider(SlicerService *slicer)
     : QQuickImageProvider(QQuickImageProvider::Image), m_slicer(slicer)
-{
-}
+{ }
 
 QImage LayerImageProvider::render(const SlicerService *slicer, const QSize &wanted)
 {

@@ -15,8 +15,8 @@ QString s_loadedName;
 QString libraryIn(const QString &dir)
 {
     const QDir d(dir);
-    for (const QString &name : {QStringLiteral("liblogwarden.so"), QStringLiteral("logwarden.dll"),
-                                QStringLiteral("liblogwarden.dylib")}) {
+    for (const QString &name :
+         {QStringLiteral("liblogwarden.so"), QStringLiteral("logwarden.dll"), QStringLiteral("liblogwarden.dylib")}) {
         if (d.exists(name))
             return d.absoluteFilePath(name);
     }

@@ -24,10 +24,10 @@ bool holdsValue(const SettingRecord *record, const QString &value)
     const double b = value.toDouble(&valueNumber);
     if (heldNumber && valueNumber)
         return qAbs(a - b) < 1e-9;
-    static const QStringList rawTypes{QStringLiteral("enum"), QStringLiteral("[int]"), QStringLiteral("str"),
-                                      QStringLiteral("polygons")};
+    static const QStringList rawTypes {QStringLiteral("enum"), QStringLiteral("[int]"), QStringLiteral("str"),
+                                       QStringLiteral("polygons")};
     const bool expression = !rawTypes.contains(record->getType()) || held.contains(QLatin1String("eval"))
-                            || held.contains(QLatin1String("getEnumValue"));
+        || held.contains(QLatin1String("getEnumValue"));
     const bool literal = heldNumber || held == QLatin1String("true") || held == QLatin1String("false");
     return expression && !literal && !record->getIsCustomSetting() && held == record->getSourceValue();
 }
@@ -42,9 +42,9 @@ void HostReceiver::setProfiles(SettingMap *settings, ProfileModel *profiles)
 bool HostReceiver::loadMaterials(const QString &fileName)
 {
     QFile file(fileName);
-    QJsonParseError error{};
-    const QJsonDocument doc = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error)
-                                                             : QJsonDocument();
+    QJsonParseError error {};
+    const QJsonDocument doc
+        = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
     m_materials.clear();
     if (!doc.isArray()) {
         qWarning("material list %s not read: %s", qPrintable(fileName),
@@ -127,7 +127,7 @@ void HostReceiver::editProfiledchange(const QString &key, const QString &value)
         m_shell->notify(tr("Profile edit of an unknown setting ignored: %1").arg(key), true);
         return;
     }
-    m_edits << QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("value"), value}};
+    m_edits << QVariantMap {{QStringLiteral("key"), key}, {QStringLiteral("value"), value}};
     qInfo("profile edited: %s = %s", qPrintable(key), qPrintable(value));
     // Refreshes report the values the records already hold; only what
     // differs is worth the user's attention.
@@ -173,8 +173,9 @@ bool HostReceiver::saveNewProfile(const QString &name, const QString &printer, c
     }
     QVariantMap values = profileValues(oldProfile);
     if (!oldProfile.isEmpty() && m_settings->profileIndex(oldProfile) < 0)
-        m_shell->notify(tr("The profile %1 to copy from does not exist: the new profile starts from the defaults")
-                            .arg(oldProfile), true);
+        m_shell->notify(
+            tr("The profile %1 to copy from does not exist: the new profile starts from the defaults").arg(oldProfile),
+            true);
     for (const QVariant &v : qAsConst(m_materials)) {
         const QVariantMap m = v.toMap();
         if (m.value(QStringLiteral("name")).toString() != material)

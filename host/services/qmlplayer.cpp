@@ -94,5 +94,6 @@ void QmlPlayer::paint(QPainter *painter)
     painter->fillRect(QRectF(x, 0, 40, area.height() * 0.75), QColor(0, 0, 0, 140));
     painter->setPen(Qt::white);
     painter->drawText(QRectF(0, area.height() * 0.75, area.width(), area.height() * 0.25), Qt::AlignCenter,
-                      QStringLiteral("%1  %2").arg(m_url.host(), QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz"))));
+                      QStringLiteral("%1  %2").arg(
+                          m_url.host(), QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz"))));
 }

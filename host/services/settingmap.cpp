@@ -2,17 +2,17 @@
 #include "settingmap.h"
 
 #include <QFile>
-#include <QQmlEngine>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlEngine>
 #include <QSet>
 
 namespace {
 QString jsonQuote(const QString &text)
 {
     // A JSON string literal is also a valid JavaScript string literal.
-    const QByteArray doc = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    const QByteArray doc = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(doc.mid(1, doc.size() - 2));
 }
 
@@ -49,13 +49,20 @@ QString textField(const QJsonObject &o, const char *name)
 }
 } // namespace
 
-SettingMap::SettingMap(QObject *parent) : QObject(parent) {}
+SettingMap::SettingMap(QObject *parent) : QObject(parent)
+{ }
 
 QStringList SettingMap::knownTypes()
 {
-    return {QStringLiteral("float"), QStringLiteral("int"), QStringLiteral("bool"),
-            QStringLiteral("enum"), QStringLiteral("optional_extruder"), QStringLiteral("extruder"),
-            QStringLiteral("[int]"), QStringLiteral("str"), QStringLiteral("polygons")};
+    return {QStringLiteral("float"),
+            QStringLiteral("int"),
+            QStringLiteral("bool"),
+            QStringLiteral("enum"),
+            QStringLiteral("optional_extruder"),
+            QStringLiteral("extruder"),
+            QStringLiteral("[int]"),
+            QStringLiteral("str"),
+            QStringLiteral("polygons")};
 }
 
 void SettingMap::clear()
@@ -165,8 +172,7 @@ bool SettingMap::loadData(const QByteArray &data, const QString &origin)
         }
         for (auto it = p.values.cbegin(); it != p.values.cend(); ++it) {
             if (!m_records.contains(it.key())) {
-                const QString message =
-                    QStringLiteral("Profile %1 names the unknown setting %2").arg(p.name, it.key());
+                const QString message = QStringLiteral("Profile %1 names the unknown setting %2").arg(p.name, it.key());
                 qWarning("%s", qPrintable(message));
                 m_problems << message;
             }
@@ -273,7 +279,8 @@ bool SettingMap::storeProfile(const QString &name)
     for (const QString &key : qAsConst(m_order)) {
         const SettingRecord *r = m_records.value(key);
         const QVariant stored = r->getShowValue();
-        if (r->getIsCustomSetting() && stored.isValid() && !(stored.userType() == QMetaType::QString && stored.toString().isEmpty()))
+        if (r->getIsCustomSetting() && stored.isValid()
+            && !(stored.userType() == QMetaType::QString && stored.toString().isEmpty()))
             values.insert(key, stored);
     }
     m_profiles[index].values = values;

@@ -18,7 +18,7 @@ public:
     {
         QString name;
         QVariantMap values;
-        QString printer;  // empty for the profiles of the data file
+        QString printer; // empty for the profiles of the data file
         QString material; // empty for the profiles of the data file
     };
 

@@ -11,8 +11,7 @@ SettingRecord::SettingRecord(const SettingDefinition &definition, QObject *paren
 
 bool SettingRecord::isEmptyValue(const QVariant &value)
 {
-    return !value.isValid() || value.isNull()
-           || (value.userType() == QMetaType::QString && value.toString().isEmpty());
+    return !value.isValid() || value.isNull() || (value.userType() == QMetaType::QString && value.toString().isEmpty());
 }
 
 QVariant SettingRecord::getValue() const

@@ -39,8 +39,8 @@ double SceneModel::maxHeight() const
 
 void SceneModel::addModel(const QString &shape)
 {
-    static const QStringList shapes{QStringLiteral("cube"), QStringLiteral("cylinder"), QStringLiteral("sphere"),
-                                    QStringLiteral("cone")};
+    static const QStringList shapes {QStringLiteral("cube"), QStringLiteral("cylinder"), QStringLiteral("sphere"),
+                                     QStringLiteral("cone")};
     Model m;
     m.shape = shapes.contains(shape) ? shape : QStringLiteral("cube");
     m.size = 20.0 + 5.0 * (m_serial % 3);
@@ -257,16 +257,17 @@ void SlicerService::sliceNow()
         volume += shell + (full - shell) * density;
     }
     const double filamentLength = volume / (M_PI * diameter * diameter / 4.0); // mm
-    const double weight = volume * 1.24 / 1000.0;                                  // g, PLA
+    const double weight = volume * 1.24 / 1000.0; // g, PLA
     const int seconds = int(volume / (lineWidth * layer * speed) * 1.35) + int(m_layers.size()) * 2;
-    m_report = QVariantMap{{QStringLiteral("printTime"), seconds},
-                           {QStringLiteral("printTimeText"), QStringLiteral("%1h%2m%3s").arg(seconds / 3600).arg(seconds / 60 % 60).arg(seconds % 60)},
-                           {QStringLiteral("filamentLength"), qRound(filamentLength / 10.0) / 100.0},
-                           {QStringLiteral("filamentWeight"), qRound(weight * 100) / 100.0},
-                           {QStringLiteral("filamentCost"), qRound(weight * 0.025 * 100) / 100.0},
-                           {QStringLiteral("layerCount"), int(m_layers.size())},
-                           {QStringLiteral("modelCount"), m_scene->modelCount()},
-                           {QStringLiteral("layerHeight"), layer}};
+    m_report = QVariantMap {{QStringLiteral("printTime"), seconds},
+                            {QStringLiteral("printTimeText"),
+                             QStringLiteral("%1h%2m%3s").arg(seconds / 3600).arg(seconds / 60 % 60).arg(seconds % 60)},
+                            {QStringLiteral("filamentLength"), qRound(filamentLength / 10.0) / 100.0},
+                            {QStringLiteral("filamentWeight"), qRound(weight * 100) / 100.0},
+                            {QStringLiteral("filamentCost"), qRound(weight * 0.025 * 100) / 100.0},
+                            {QStringLiteral("layerCount"), int(m_layers.size())},
+                            {QStringLiteral("modelCount"), m_scene->modelCount()},
+                            {QStringLiteral("layerHeight"), layer}};
     qInfo("slicer: %d layers, %d s, %.2f m filament", int(m_layers.size()), seconds, filamentLength / 1000.0);
     emit resultChanged();
     emit currentLayerChanged();
@@ -333,9 +334,9 @@ QString SlicerService::saveGCode(const QString &directory)
 PrinterFleet::PrinterFleet(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("printers"));
-    const QStringList names{QStringLiteral("Workshop printer 1"), QStringLiteral("Workshop printer 2"),
-                            QStringLiteral("Resin corner")};
-    const QStringList models{QStringLiteral("Plyvo P1"), QStringLiteral("Plyvo P1 Max"), QStringLiteral("Plyvo R2")};
+    const QStringList names {QStringLiteral("Workshop printer 1"), QStringLiteral("Workshop printer 2"),
+                             QStringLiteral("Resin corner")};
+    const QStringList models {QStringLiteral("Plyvo P1"), QStringLiteral("Plyvo P1 Max"), QStringLiteral("Plyvo R2")};
     for (int i = 0; i < names.size(); ++i) {
         Printer p;
         p.id = QStringLiteral("PV%1").arg(730001 + i);
@@ -367,19 +368,19 @@ QVariantMap PrinterFleet::printer(const QString &id) const
     for (const Printer &p : m_printers) {
         if (p.id != id)
             continue;
-        return QVariantMap{{QStringLiteral("id"), p.id},
-                           {QStringLiteral("name"), p.name},
-                           {QStringLiteral("model"), p.model},
-                           {QStringLiteral("cameraUrl"), p.cameraUrl},
-                           {QStringLiteral("nozzleTemp"), qRound(p.nozzle * 10) / 10.0},
-                           {QStringLiteral("nozzleTarget"), p.nozzleTarget},
-                           {QStringLiteral("bedTemp"), qRound(p.bed * 10) / 10.0},
-                           {QStringLiteral("bedTarget"), p.bedTarget},
-                           {QStringLiteral("progress"), qRound(p.progress)},
-                           {QStringLiteral("state"), p.state},
-                           {QStringLiteral("elapsed"), p.elapsed},
-                           {QStringLiteral("fanSpeed"), p.fanSpeed},
-                           {QStringLiteral("feedrate"), p.feedrate}};
+        return QVariantMap {{QStringLiteral("id"), p.id},
+                            {QStringLiteral("name"), p.name},
+                            {QStringLiteral("model"), p.model},
+                            {QStringLiteral("cameraUrl"), p.cameraUrl},
+                            {QStringLiteral("nozzleTemp"), qRound(p.nozzle * 10) / 10.0},
+                            {QStringLiteral("nozzleTarget"), p.nozzleTarget},
+                            {QStringLiteral("bedTemp"), qRound(p.bed * 10) / 10.0},
+                            {QStringLiteral("bedTarget"), p.bedTarget},
+                            {QStringLiteral("progress"), qRound(p.progress)},
+                            {QStringLiteral("state"), p.state},
+                            {QStringLiteral("elapsed"), p.elapsed},
+                            {QStringLiteral("fanSpeed"), p.fanSpeed},
+                            {QStringLiteral("feedrate"), p.feedrate}};
     }
     return QVariantMap();
 }

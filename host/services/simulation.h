@@ -131,11 +131,11 @@ public:
         QString cameraUrl;
         double nozzle = 25, nozzleTarget = 0;
         double bed = 25, bedTarget = 0;
-        double progress = 0;   // 0..100
-        int state = 0;         // 0 initial, 1 printing, 2 completed, 3 failed, 4 stopped, 5 paused
-        int elapsed = 0;       // s
-        int fanSpeed = 0;      // %
-        int feedrate = 100;    // %
+        double progress = 0; // 0..100
+        int state = 0; // 0 initial, 1 printing, 2 completed, 3 failed, 4 stopped, 5 paused
+        int elapsed = 0; // s
+        int fanSpeed = 0; // %
+        int feedrate = 100; // %
     };
 
     explicit PrinterFleet(QObject *parent = nullptr);

@@ -2,8 +2,8 @@
 #ifndef LUMENO_LUMENOINTERFACE_H
 #define LUMENO_LUMENOINTERFACE_H
 
-#include <QtPlugin>
 #include <QString>
+#include <QtPlugin>
 
 // Plug-in interface of the host application. The host loads a plug-in with
 // QPluginLoader, casts the instance to this interface and drives it through

@@ -34,7 +34,8 @@ void TestBundle::initTestCase()
     // Import the module once, as a host's main file does: that registers the
     // singleton files of the registry, which QQmlComponent compiles only then.
     QQmlComponent importer(m_engine);
-    importer.setData("import QtQml 2.15\nimport PlyvoUI 1.0\nQtObject {}\n", QUrl(QStringLiteral("qrc:/test/Importer.qml")));
+    importer.setData("import QtQml 2.15\nimport PlyvoUI 1.0\nQtObject {}\n",
+                     QUrl(QStringLiteral("qrc:/test/Importer.qml")));
     QVERIFY2(importer.isReady(), qPrintable(importer.errorString()));
 }
 

@@ -71,19 +71,39 @@ void TestSettingLog::logLines_data()
     QTest::addColumn<QStringList>("lines");
 
     const QString check = QStringLiteral("SettingJson.checkSettingValue(\"probe\", \"%1\")");
-    QTest::newRow("empty entry") << "float" << "" << "" << "true" << check.arg("")
-                                 << QStringList{"----checkSettingValue value is empty"};
-    QTest::newRow("empty switch entry") << "bool" << "" << "" << "true" << check.arg("")
-                                        << QStringList{"----checkSettingValue value is empty"};
-    QTest::newRow("below minimum") << "float" << "0.12345" << "" << "true" << check.arg("0.1")
-                                   << QStringList{"----checkSettingValue min false, min: 0.123 key: probe"};
-    QTest::newRow("above maximum") << "float" << "" << "300" << "true" << check.arg("300.01")
-                                   << QStringList{"----checkSettingValue max false"};
-    QTest::newRow("within bounds") << "int" << "0" << "300" << "true" << check.arg("300") << QStringList{};
-    QTest::newRow("empty enable") << "float" << "" << "" << "''" << "SettingJson.getSettingEnable(\"probe\")"
-                                  << QStringList{"----getSettingEnable getSettingEnable is empty "};
-    QTest::newRow("set enable") << "float" << "" << "" << "true" << "SettingJson.getSettingEnable(\"probe\")"
-                                << QStringList{};
+    QTest::newRow("empty entry") << "float"
+                                 << ""
+                                 << ""
+                                 << "true" << check.arg("") << QStringList {"----checkSettingValue value is empty"};
+    QTest::newRow("empty switch entry") << "bool"
+                                        << ""
+                                        << ""
+                                        << "true" << check.arg("")
+                                        << QStringList {"----checkSettingValue value is empty"};
+    QTest::newRow("below minimum") << "float"
+                                   << "0.12345"
+                                   << ""
+                                   << "true" << check.arg("0.1")
+                                   << QStringList {"----checkSettingValue min false, min: 0.123 key: probe"};
+    QTest::newRow("above maximum") << "float"
+                                   << ""
+                                   << "300"
+                                   << "true" << check.arg("300.01") << QStringList {"----checkSettingValue max false"};
+    QTest::newRow("within bounds") << "int"
+                                   << "0"
+                                   << "300"
+                                   << "true" << check.arg("300") << QStringList {};
+    QTest::newRow("empty enable") << "float"
+                                  << ""
+                                  << ""
+                                  << "''"
+                                  << "SettingJson.getSettingEnable(\"probe\")"
+                                  << QStringList {"----getSettingEnable getSettingEnable is empty "};
+    QTest::newRow("set enable") << "float"
+                                << ""
+                                << ""
+                                << "true"
+                                << "SettingJson.getSettingEnable(\"probe\")" << QStringList {};
 }
 
 void TestSettingLog::logLines()

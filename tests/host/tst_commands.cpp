@@ -39,7 +39,7 @@ void TestCommands::menuMap()
         QVERIFY(!it.value().toList().isEmpty());
     }
     // The map's own (sorted) order is the menu order.
-    QCOMPARE(names, (QStringList{"File", "Edit", "View", "Model", "Tools", "Help"}));
+    QCOMPARE(names, (QStringList {"File", "Edit", "View", "Model", "Tools", "Help"}));
     QVERIFY(services.commands()->menus().first().commands.size() >= 5);
 }
 
@@ -59,7 +59,8 @@ void TestCommands::commandShape()
             QVERIFY(model && model->rowCount() > 0);
             const QHash<int, QByteArray> roles = model->roleNames();
             const QSet<QByteArray> names(roles.cbegin(), roles.cend());
-            QCOMPARE(names, (QSet<QByteArray>{"actionName", "actionIcon", "actionSeparator", "actionChecked", "actionItem"}));
+            QCOMPARE(names,
+                     (QSet<QByteArray> {"actionName", "actionIcon", "actionSeparator", "actionChecked", "actionItem"}));
             const QModelIndex first = model->index(0, 0);
             QVERIFY(!model->data(first, roles.key("actionName")).toString().isEmpty());
             QVERIFY(model->data(first, roles.key("actionItem")).value<QObject *>());
@@ -187,9 +188,11 @@ void TestCommands::badCommandFile_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("not JSON") << QByteArray("menus: none") << "not valid JSON";
     QTest::newRow("menu without key") << QByteArray("{\"menus\": [{\"name\": \"File\"}]}") << "a menu without key";
-    QTest::newRow("command without id") << QByteArray("{\"menus\": [{\"key\": \"f\", \"name\": \"File\", \"commands\": [{\"name\": \"x\"}]}]}")
+    QTest::newRow("command without id") << QByteArray(
+        "{\"menus\": [{\"key\": \"f\", \"name\": \"File\", \"commands\": [{\"name\": \"x\"}]}]}")
                                         << "without id or name";
-    QTest::newRow("bad sub-entry") << QByteArray("{\"contextMenu\": [{\"id\": \"a\", \"name\": \"A\", \"submenu\": [{}]}]}")
+    QTest::newRow("bad sub-entry") << QByteArray(
+        "{\"contextMenu\": [{\"id\": \"a\", \"name\": \"A\", \"submenu\": [{}]}]}")
                                    << "without id or name";
 }
 

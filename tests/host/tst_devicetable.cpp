@@ -91,7 +91,7 @@ void TestDeviceTable::checkState()
     QCOMPARE(changed.count(), before != after ? 1 : 0);
     if (!changed.isEmpty()) {
         QCOMPARE(changed.first().at(0).toModelIndex().row(), row);
-        QCOMPARE(changed.first().at(2).value<QVector<int>>(), QVector<int>{DeviceTableModel::SelectRole});
+        QCOMPARE(changed.first().at(2).value<QVector<int>>(), QVector<int> {DeviceTableModel::SelectRole});
         QCOMPARE(cell(m, row, "select").toBool(), after);
     }
     QCOMPARE(m.getSelectRowCount(), after ? 1 : 0);
@@ -161,7 +161,7 @@ void TestDeviceTable::statusFollowsPrint()
     QCOMPARE(cell(m, 1, "status").toInt(), -1);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
-    QCOMPARE(changed.first().at(2).value<QVector<int>>(), QVector<int>{DeviceTableModel::StatusRole});
+    QCOMPARE(changed.first().at(2).value<QVector<int>>(), QVector<int> {DeviceTableModel::StatusRole});
     // Other rows stay quiet while nothing changes for them.
     changed.clear();
     fleet.step(0.0);
@@ -191,12 +191,24 @@ void TestDeviceTable::addAndDelete_data()
     QTest::addColumn<QString>("ip");
     QTest::addColumn<QString>("mac");
     QTest::addColumn<bool>("added");
-    QTest::newRow("dash MAC") << "Garage" << "127.0.0.1" << "00-E0-4C-76-45-99" << true;
-    QTest::newRow("colon MAC, lower case") << "Garage" << " 10.0.0.9 " << "3c:71:bf:01:02:03" << true;
-    QTest::newRow("empty name") << " " << "10.0.0.9" << "00-E0-4C-76-45-99" << false;
-    QTest::newRow("bad address") << "Garage" << "10.0.0.300" << "00-E0-4C-76-45-99" << false;
-    QTest::newRow("host name") << "Garage" << "printer.local" << "00-E0-4C-76-45-99" << false;
-    QTest::newRow("short MAC") << "Garage" << "10.0.0.9" << "00-E0-4C" << false;
+    QTest::newRow("dash MAC") << "Garage"
+                              << "127.0.0.1"
+                              << "00-E0-4C-76-45-99" << true;
+    QTest::newRow("colon MAC, lower case") << "Garage"
+                                           << " 10.0.0.9 "
+                                           << "3c:71:bf:01:02:03" << true;
+    QTest::newRow("empty name") << " "
+                                << "10.0.0.9"
+                                << "00-E0-4C-76-45-99" << false;
+    QTest::newRow("bad address") << "Garage"
+                                 << "10.0.0.300"
+                                 << "00-E0-4C-76-45-99" << false;
+    QTest::newRow("host name") << "Garage"
+                               << "printer.local"
+                               << "00-E0-4C-76-45-99" << false;
+    QTest::newRow("short MAC") << "Garage"
+                               << "10.0.0.9"
+                               << "00-E0-4C" << false;
 }
 
 void TestDeviceTable::addAndDelete()

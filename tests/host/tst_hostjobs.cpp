@@ -32,7 +32,8 @@ struct Recorder
         };
         QObject::connect(jobs, &HostJobs::jobsStart, jobs, [this] { events << "jobsStart"; });
         QObject::connect(jobs, &HostJobs::jobsEnd, jobs, [this] { events << "jobsEnd"; });
-        QObject::connect(jobs, &HostJobs::jobStart, jobs, [this, name](const QVariant &d) { events << "jobStart:" + name(d); });
+        QObject::connect(jobs, &HostJobs::jobStart, jobs,
+                         [this, name](const QVariant &d) { events << "jobStart:" + name(d); });
         QObject::connect(jobs, &HostJobs::jobEnd, jobs, [this, name](const QVariant &d) {
             auto *job = qobject_cast<HostJob *>(d.value<QObject *>());
             events << "jobEnd:" + name(d) + ":" + (job ? job->state() : QString());
@@ -92,7 +93,7 @@ void TestHostJobs::sliceRunsAsJob()
     QVERIFY(services.slicer()->busy());
     QCOMPARE(services.jobs()->currentJobName(), QString("SliceJob"));
     QTRY_VERIFY(rec.ended());
-    QCOMPARE(rec.events, (QStringList{"jobStart:SliceJob", "jobsStart", "jobEnd:SliceJob:finished", "jobsEnd"}));
+    QCOMPARE(rec.events, (QStringList {"jobStart:SliceJob", "jobsStart", "jobEnd:SliceJob:finished", "jobsEnd"}));
     QVERIFY(services.slicer()->hasResult());
     QVERIFY(!services.jobs()->busy());
     // From 0 to 1, only forward.
@@ -140,7 +141,7 @@ void TestHostJobs::stopCancelsSlice()
     QTRY_VERIFY(!rec.progress.isEmpty() && rec.progress.last() > 0);
     services.jobs()->stop();
     // Ended at once, with the previous result kept.
-    QCOMPARE(rec.events, (QStringList{"jobStart:SliceJob", "jobsStart", "jobEnd:SliceJob:cancelled", "jobsEnd"}));
+    QCOMPARE(rec.events, (QStringList {"jobStart:SliceJob", "jobsStart", "jobEnd:SliceJob:cancelled", "jobsEnd"}));
     QVERIFY(!services.slicer()->busy());
     QCOMPARE(services.slicer()->layerCount(), layersBefore);
     QCOMPARE(services.shell()->lastNotice(), QString("Slicing cancelled"));
@@ -164,8 +165,9 @@ void TestHostJobs::jobsRunInOrder()
     QVERIFY(!services.jobs()->autoSave()); // one is pending
     QCOMPARE(services.jobs()->queuedCount(), 1);
     QTRY_VERIFY(rec.ended());
-    QCOMPARE(rec.events, (QStringList{"jobStart:SliceJob", "jobsStart", "jobEnd:SliceJob:finished",
-                                      "jobStart:AutoSaveJob", "jobEnd:AutoSaveJob:finished", "jobsEnd"}));
+    QCOMPARE(rec.events,
+             (QStringList {"jobStart:SliceJob", "jobsStart", "jobEnd:SliceJob:finished", "jobStart:AutoSaveJob",
+                           "jobEnd:AutoSaveJob:finished", "jobsEnd"}));
     QVERIFY(QFile::exists(dir.filePath("autosave.json")));
 }
 
@@ -180,7 +182,7 @@ void TestHostJobs::stopDropsQueuedJobs()
     QVERIFY(services.jobs()->slice());
     QVERIFY(services.jobs()->autoSave());
     services.jobs()->stop();
-    QCOMPARE(rec.events, (QStringList{"jobStart:SliceJob", "jobsStart", "jobEnd:SliceJob:cancelled", "jobsEnd"}));
+    QCOMPARE(rec.events, (QStringList {"jobStart:SliceJob", "jobsStart", "jobEnd:SliceJob:cancelled", "jobsEnd"}));
     QCOMPARE(services.jobs()->queuedCount(), 0);
     QTest::qWait(200);
     QVERIFY(!QFile::exists(dir.filePath("autosave.json")));
@@ -199,7 +201,7 @@ void TestHostJobs::autoSaveWritesScene()
     // Changes after the start go into the next save.
     services.scene()->addModel("cone");
     QTRY_VERIFY(rec.ended());
-    QCOMPARE(rec.events.mid(rec.events.size() - 2), (QStringList{"jobEnd:AutoSaveJob:finished", "jobsEnd"}));
+    QCOMPARE(rec.events.mid(rec.events.size() - 2), (QStringList {"jobEnd:AutoSaveJob:finished", "jobsEnd"}));
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QJsonObject doc = QJsonDocument::fromJson(f.readAll()).object();
@@ -223,7 +225,7 @@ void TestHostJobs::autoSaveFailureReported()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Auto-save folder .* cannot be created"));
     QVERIFY(services.jobs()->autoSave());
     QTRY_VERIFY(rec.ended());
-    QCOMPARE(rec.events.mid(rec.events.size() - 2), (QStringList{"jobEnd:AutoSaveJob:failed", "jobsEnd"}));
+    QCOMPARE(rec.events.mid(rec.events.size() - 2), (QStringList {"jobEnd:AutoSaveJob:failed", "jobsEnd"}));
     QCOMPARE(finished.first().at(1).toString(), QString("failed"));
     QVERIFY(services.shell()->lastNotice().contains("cannot be created"));
 }

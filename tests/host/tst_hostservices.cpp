@@ -66,13 +66,21 @@ void TestHostServices::contextProperties_data()
 {
     QTest::addColumn<QByteArray>("expression");
     QTest::addColumn<QVariant>("expected");
-    QTest::newRow("setting map") << QByteArray("Object.keys(actionCommands.getJsonMap()).length >= 300") << QVariant(true);
-    QTest::newRow("record type") << QByteArray("actionCommands.getJsonMap()[\"layer_height\"].getType()") << QVariant("float");
-    QTest::newRow("record level") << QByteArray("actionCommands.getJsonMap()[\"layer_height\"].getParamLevel()") << QVariant(1);
+    QTest::newRow("setting map") << QByteArray("Object.keys(actionCommands.getJsonMap()).length >= 300")
+                                 << QVariant(true);
+    QTest::newRow("record type") << QByteArray("actionCommands.getJsonMap()[\"layer_height\"].getType()")
+                                 << QVariant("float");
+    QTest::newRow("record level") << QByteArray("actionCommands.getJsonMap()[\"layer_height\"].getParamLevel()")
+                                  << QVariant(1);
     QTest::newRow("all keys") << QByteArray("actionCommands.getAllSettingKey()[0]") << QVariant("machine_width");
-    QTest::newRow("class types") << QByteArray("actionCommands.getClassTypeList().indexOf(\"Support\") >= 0") << QVariant(true);
-    QTest::newRow("menu title") << QByteArray("actionCommands.getMenuNameFromKey(Object.keys(actionCommands.getCommandsMap())[0])") << QVariant("File");
-    QTest::newRow("menu command") << QByteArray("actionCommands.getCommandsMap()[Object.keys(actionCommands.getCommandsMap())[0]][0].name") << QVariant("New Project");
+    QTest::newRow("class types") << QByteArray("actionCommands.getClassTypeList().indexOf(\"Support\") >= 0")
+                                 << QVariant(true);
+    QTest::newRow("menu title") << QByteArray(
+        "actionCommands.getMenuNameFromKey(Object.keys(actionCommands.getCommandsMap())[0])")
+                                << QVariant("File");
+    QTest::newRow("menu command") << QByteArray(
+        "actionCommands.getCommandsMap()[Object.keys(actionCommands.getCommandsMap())[0]][0].name")
+                                  << QVariant("New Project");
     QTest::newRow("context menu") << QByteArray("rClickComandsData.getCommandsMap()[0].length > 5") << QVariant(true);
     QTest::newRow("profiles") << QByteArray("objModel.count") << QVariant(4);
     QTest::newRow("wizard") << QByteArray("typeof WizardUI.getItemGeometryToScene") << QVariant("function");
@@ -96,7 +104,8 @@ void TestHostServices::hostModuleAndResource()
     HostServices services({QString(), QString(), false});
     services.install(&engine);
     QQmlComponent c(&engine);
-    c.setData("import QtQuick 2.15\nimport com.ovlk.SceneEditor3D 1.0\nQMLPlayer { width: 64; height: 36 }\n", QUrl("qrc:/test/P.qml"));
+    c.setData("import QtQuick 2.15\nimport com.ovlk.SceneEditor3D 1.0\nQMLPlayer { width: 64; height: 36 }\n",
+              QUrl("qrc:/test/P.qml"));
     std::unique_ptr<QObject> player(c.create());
     QVERIFY2(player, qPrintable(c.errorString()));
     bool linked = true;
@@ -165,7 +174,7 @@ void TestHostServices::profiles()
     QStringList names;
     for (int i = 0; i < model->rowCount(); ++i)
         names << model->data(model->index(i), roles.key("modelDataName")).toString();
-    QCOMPARE(names, (QStringList{"best", "high", "middle", "low"}));
+    QCOMPARE(names, (QStringList {"best", "high", "middle", "low"}));
     QCOMPARE(model->currentName(), QString("middle"));
     QCOMPARE(model->data(model->index(0), roles.key("modelDataLayer")).toDouble(), 0.08);
     QCOMPARE(model->data(model->index(2), roles.key("modelDataLayer")).toDouble(), 0.2);
@@ -183,7 +192,8 @@ void TestHostServices::wizardGeometry()
     services.install(&engine);
     QQmlComponent c(&engine);
     c.setData("import QtQuick 2.15\nimport QtQuick.Window 2.15\nWindow { width: 300; height: 200\n"
-              " Item { x: 10; y: 20; Loader { sourceComponent: Rectangle { objectName: \"target\"; x: 5; y: 6; width: 40; height: 30 } } } }\n",
+              " Item { x: 10; y: 20; Loader { sourceComponent: Rectangle { objectName: \"target\"; x: 5; y: 6; width: "
+              "40; height: 30 } } } }\n",
               QUrl("qrc:/test/W.qml"));
     std::unique_ptr<QObject> o(c.create());
     auto *window = qobject_cast<QQuickWindow *>(o.get());
@@ -200,11 +210,16 @@ void TestHostServices::gallery_data()
     QTest::addColumn<QByteArray>("qml");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("error");
-    QTest::newRow("item") << QByteArray("import QtQuick 2.15\nRectangle { width: 50; height: 40; color: \"red\" }") << QSize(50, 40) << QString();
-    QTest::newRow("implicit") << QByteArray("import QtQuick 2.15\nItem { implicitWidth: 30; implicitHeight: 20 }") << QSize(30, 20) << QString();
-    QTest::newRow("window") << QByteArray("import QtQuick 2.15\nimport QtQuick.Window 2.15\nWindow { width: 120; height: 80; color: \"blue\" }") << QSize(120, 80) << QString();
+    QTest::newRow("item") << QByteArray("import QtQuick 2.15\nRectangle { width: 50; height: 40; color: \"red\" }")
+                          << QSize(50, 40) << QString();
+    QTest::newRow("implicit") << QByteArray("import QtQuick 2.15\nItem { implicitWidth: 30; implicitHeight: 20 }")
+                              << QSize(30, 20) << QString();
+    QTest::newRow("window") << QByteArray(
+        "import QtQuick 2.15\nimport QtQuick.Window 2.15\nWindow { width: 120; height: 80; color: \"blue\" }")
+                            << QSize(120, 80) << QString();
     QTest::newRow("not visual") << QByteArray("import QtQml 2.15\nQtObject {}") << QSize() << QString("not visual");
-    QTest::newRow("broken") << QByteArray("import QtQuick 2.15\nRectangle { width: }") << QSize() << QString("Sample.qml:2");
+    QTest::newRow("broken") << QByteArray("import QtQuick 2.15\nRectangle { width: }") << QSize()
+                            << QString("Sample.qml:2");
 }
 
 void TestHostServices::gallery()
@@ -218,7 +233,7 @@ void TestHostServices::gallery()
     f.write(qml);
     f.close();
     QQmlEngine engine;
-    Gallery::Entry e{"Sample", QUrl::fromLocalFile(f.fileName()).toString(), false};
+    Gallery::Entry e {"Sample", QUrl::fromLocalFile(f.fileName()).toString(), false};
     QString message;
     const QImage image = Gallery::render(&engine, e, &message);
     if (error.isEmpty()) {

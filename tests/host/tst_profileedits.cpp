@@ -34,19 +34,25 @@ void TestProfileEdits::lists()
     for (const QString &p : printers)
         QCOMPARE(services.shell()->printerInfo(p).value("type").toString(), QString("FDM"));
     QVERIFY(printers.size() < services.shell()->printerNames().size()); // resin and laser printers left out
-    QCOMPARE(r->profileNames(), (QStringList{"best", "high", "middle", "low"}));
+    QCOMPARE(r->profileNames(), (QStringList {"best", "high", "middle", "low"}));
 }
 
 void TestProfileEdits::confirmNewName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("new") << "Fine" << "new";
-    QTest::newRow("single letter") << "a" << "new";
-    QTest::newRow("taken") << "high" << "exists";
-    QTest::newRow("taken, other case") << "HIGH" << "exists";
-    QTest::newRow("taken, trailing space") << "low " << "exists";
-    QTest::newRow("spaces only") << "   " << "exists";
+    QTest::newRow("new") << "Fine"
+                         << "new";
+    QTest::newRow("single letter") << "a"
+                                   << "new";
+    QTest::newRow("taken") << "high"
+                           << "exists";
+    QTest::newRow("taken, other case") << "HIGH"
+                                       << "exists";
+    QTest::newRow("taken, trailing space") << "low "
+                                           << "exists";
+    QTest::newRow("spaces only") << "   "
+                                 << "exists";
 }
 
 void TestProfileEdits::confirmNewName()
@@ -63,8 +69,14 @@ void TestProfileEdits::newProfile_data()
     QTest::addColumn<QString>("copyFrom");
     QTest::addColumn<QString>("layer");
     QTest::addColumn<QString>("temperature");
-    QTest::newRow("PETG from high") << "PETG" << "high" << "0.12" << "235.00";
-    QTest::newRow("TPU from middle") << "TPU" << "middle" << "" << "220.00";
+    QTest::newRow("PETG from high") << "PETG"
+                                    << "high"
+                                    << "0.12"
+                                    << "235.00";
+    QTest::newRow("TPU from middle") << "TPU"
+                                     << "middle"
+                                     << ""
+                                     << "220.00";
 }
 
 void TestProfileEdits::newProfile()

@@ -145,9 +145,11 @@ void TestSettingExpressions::expressions()
             QVERIFY2(min.toNumber() <= max.toNumber(), qPrintable(min.toString() + " > " + max.toString()));
         const double value = norm.toNumber();
         if (!min.isUndefined())
-            QVERIFY2(value >= std::round(min.toNumber() * 1000) / 1000, qPrintable(QString("default %1 < min %2").arg(value).arg(min.toNumber())));
+            QVERIFY2(value >= std::round(min.toNumber() * 1000) / 1000,
+                     qPrintable(QString("default %1 < min %2").arg(value).arg(min.toNumber())));
         if (!max.isUndefined())
-            QVERIFY2(value <= std::round(max.toNumber() * 1000) / 1000, qPrintable(QString("default %1 > max %2").arg(value).arg(max.toNumber())));
+            QVERIFY2(value <= std::round(max.toNumber() * 1000) / 1000,
+                     qPrintable(QString("default %1 > max %2").arg(value).arg(max.toNumber())));
     }
 
     if (type == "enum" || type == "extruder" || type == "optional_extruder") {
@@ -155,7 +157,8 @@ void TestSettingExpressions::expressions()
         QVERIFY2(options.isObject() && !options.isError(), qPrintable("options: " + options.toString()));
         const QStringList keys = m_js.evaluate("Object.keys").call({options}).toVariant().toStringList();
         QVERIFY(!keys.isEmpty());
-        QVERIFY2(keys.contains(def.toString()), qPrintable(QString("default %1 not among %2").arg(def.toString(), keys.join(','))));
+        QVERIFY2(keys.contains(def.toString()),
+                 qPrintable(QString("default %1 not among %2").arg(def.toString(), keys.join(','))));
     }
 }
 

@@ -9,13 +9,31 @@
 #include <QtTest>
 
 namespace {
-const QStringList kMirrorKeys{
-    "layer_height", "line_width", "wall_line_count", "infill_sparse_density", "material_print_temperature",
-    "material_bed_temperature", "support_enable", "prime_tower_enable", "zig_zaggify_infill", "support_angle",
-    "min_skin_width_for_expansion", "min_infill_area", "infill_before_walls", "infill_wipe_dist", "adhesion_type",
-    "support_infill_rate", "small_feature_max_length", "speed_print", "speed_infill", "speed_wall",
-    "support_material_flow", "infill_material_flow", "wall_material_flow", "small_feature_speed_factor",
-    "minimum_support_area"};
+const QStringList kMirrorKeys {"layer_height",
+                               "line_width",
+                               "wall_line_count",
+                               "infill_sparse_density",
+                               "material_print_temperature",
+                               "material_bed_temperature",
+                               "support_enable",
+                               "prime_tower_enable",
+                               "zig_zaggify_infill",
+                               "support_angle",
+                               "min_skin_width_for_expansion",
+                               "min_infill_area",
+                               "infill_before_walls",
+                               "infill_wipe_dist",
+                               "adhesion_type",
+                               "support_infill_rate",
+                               "small_feature_max_length",
+                               "speed_print",
+                               "speed_infill",
+                               "speed_wall",
+                               "support_material_flow",
+                               "infill_material_flow",
+                               "wall_material_flow",
+                               "small_feature_speed_factor",
+                               "minimum_support_area"};
 
 QByteArray oneSetting(const QByteArray &entry)
 {
@@ -65,10 +83,10 @@ void TestSettingMap::builtInData()
     }
     const QStringList known = SettingMap::knownTypes();
     QCOMPARE(types, QSet<QString>(known.cbegin(), known.cend()));
-    QCOMPARE(levels, (QSet<int>{1, 2, 3}));
+    QCOMPARE(levels, (QSet<int> {1, 2, 3}));
     const QStringList classTypes = map.classTypes();
-    for (const char *c : {"Quality", "Shell", "Infill", "Material", "Speed", "Travel", "Cooling", "Support",
-                             "Adhesion", "Special Modes", "Experimental"})
+    for (const char *c : {"Quality", "Shell", "Infill", "Material", "Speed", "Travel", "Cooling", "Support", "Adhesion",
+                          "Special Modes", "Experimental"})
         QVERIFY2(classTypes.contains(QLatin1String(c)), c);
     QCOMPARE(QSet<QString>(classTypes.cbegin(), classTypes.cend()), classes);
 
@@ -87,7 +105,7 @@ void TestSettingMap::mirrorKeys_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("type");
-    const QSet<QString> bools{"support_enable", "prime_tower_enable", "zig_zaggify_infill", "infill_before_walls"};
+    const QSet<QString> bools {"support_enable", "prime_tower_enable", "zig_zaggify_infill", "infill_before_walls"};
     for (const QString &key : kMirrorKeys) {
         QString type = bools.contains(key) ? "bool" : "float";
         if (key == "wall_line_count")
@@ -130,7 +148,8 @@ void TestSettingMap::badFile()
     QCOMPARE(map.count(), 1);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(message)));
     QVERIFY(!map.loadData(content, "bad.json"));
-    QVERIFY2(map.errorString().contains(message) && map.errorString().contains("bad.json"), qPrintable(map.errorString()));
+    QVERIFY2(map.errorString().contains(message) && map.errorString().contains("bad.json"),
+             qPrintable(map.errorString()));
     QCOMPARE(map.count(), 0);
     QVERIFY(map.jsonMap().isEmpty());
     QVERIFY(!map.record("a"));
@@ -142,10 +161,16 @@ void TestSettingMap::badEntry_data()
     QTest::addColumn<QString>("problem");
     QTest::newRow("no key") << QByteArray("{\"type\": \"int\", \"classType\": \"Quality\"}") << "no key";
     QTest::newRow("no type") << QByteArray("{\"key\": \"b\", \"classType\": \"Quality\"}") << "no type";
-    QTest::newRow("twice") << QByteArray("{\"key\": \"a\", \"type\": \"int\", \"classType\": \"Quality\"}") << "defined twice";
-    QTest::newRow("class") << QByteArray("{\"key\": \"b\", \"type\": \"int\", \"classType\": \"Nowhere\"}") << "not listed";
-    QTest::newRow("level") << QByteArray("{\"key\": \"b\", \"type\": \"int\", \"classType\": \"Quality\", \"level\": 7}") << "level 7";
-    QTest::newRow("options") << QByteArray("{\"key\": \"b\", \"type\": \"enum\", \"classType\": \"Quality\", \"options\": [[\"x\"]]}") << "pair";
+    QTest::newRow("twice") << QByteArray("{\"key\": \"a\", \"type\": \"int\", \"classType\": \"Quality\"}")
+                           << "defined twice";
+    QTest::newRow("class") << QByteArray("{\"key\": \"b\", \"type\": \"int\", \"classType\": \"Nowhere\"}")
+                           << "not listed";
+    QTest::newRow("level") << QByteArray(
+        "{\"key\": \"b\", \"type\": \"int\", \"classType\": \"Quality\", \"level\": 7}")
+                           << "level 7";
+    QTest::newRow("options") << QByteArray(
+        "{\"key\": \"b\", \"type\": \"enum\", \"classType\": \"Quality\", \"options\": [[\"x\"]]}")
+                             << "pair";
 }
 
 void TestSettingMap::badEntry()
@@ -154,9 +179,10 @@ void TestSettingMap::badEntry()
     QFETCH(QString, problem);
     SettingMap map;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(problem)));
-    const QByteArray data = oneSetting("{\"key\": \"a\", \"type\": \"int\", \"classType\": \"Quality\", \"default\": \"3\"}, " + entry);
+    const QByteArray data
+        = oneSetting("{\"key\": \"a\", \"type\": \"int\", \"classType\": \"Quality\", \"default\": \"3\"}, " + entry);
     QVERIFY(map.loadData(data, "entries"));
-    QCOMPARE(map.allKeys(), QStringList{"a"});
+    QCOMPARE(map.allKeys(), QStringList {"a"});
     QCOMPARE(map.problems().size(), 1);
     QVERIFY2(map.problems().first().contains(problem), qPrintable(map.problems().first()));
 }
@@ -164,14 +190,15 @@ void TestSettingMap::badEntry()
 void TestSettingMap::optionsKeepOrder()
 {
     SettingMap map;
-    QVERIFY(map.loadData(oneSetting("{\"key\": \"p\", \"type\": \"enum\", \"classType\": \"Quality\", \"default\": \"z\","
-                                    " \"options\": [[\"z\", \"Zed \\\"q\\\"\"], [\"a\", \"Ay\"]]}"),
-                         "options"));
+    QVERIFY(
+        map.loadData(oneSetting("{\"key\": \"p\", \"type\": \"enum\", \"classType\": \"Quality\", \"default\": \"z\","
+                                " \"options\": [[\"z\", \"Zed \\\"q\\\"\"], [\"a\", \"Ay\"]]}"),
+                     "options"));
     QCOMPARE(map.record("p")->getOptions(), QString("({\"z\": \"Zed \\\"q\\\"\", \"a\": \"Ay\"})"));
     QJSEngine js;
     const QJSValue o = js.evaluate(map.record("p")->getOptions());
     QVERIFY(!o.isError());
-    QCOMPARE(js.evaluate("Object.keys").call({o}).toVariant().toStringList(), (QStringList{"z", "a"}));
+    QCOMPARE(js.evaluate("Object.keys").call({o}).toVariant().toStringList(), (QStringList {"z", "a"}));
 }
 
 void TestSettingMap::recordValues_data()
@@ -192,7 +219,10 @@ void TestSettingMap::recordValues()
     QFETCH(QVariant, show);
     QFETCH(QVariant, current);
     SettingMap map;
-    QVERIFY(map.loadData(oneSetting("{\"key\": \"layer_height\", \"type\": \"float\", \"classType\": \"Quality\", \"default\": \"0.2\"}"), "r"));
+    QVERIFY(map.loadData(
+        oneSetting(
+            "{\"key\": \"layer_height\", \"type\": \"float\", \"classType\": \"Quality\", \"default\": \"0.2\"}"),
+        "r"));
     SettingRecord *r = map.record("layer_height");
     QCOMPARE(r->getShowValue(), QVariant(QString()));
     QCOMPARE(r->getValue(), QVariant("0.2"));
@@ -211,7 +241,8 @@ void TestSettingMap::recordValues()
 void TestSettingMap::setValueForOtherKeyIgnored()
 {
     SettingMap map;
-    QVERIFY(map.loadData(oneSetting("{\"key\": \"a\", \"type\": \"int\", \"classType\": \"Quality\", \"default\": \"3\"}"), "r"));
+    QVERIFY(map.loadData(
+        oneSetting("{\"key\": \"a\", \"type\": \"int\", \"classType\": \"Quality\", \"default\": \"3\"}"), "r"));
     SettingRecord *r = map.record("a");
     r->setIsCustomSetting(true);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("another key"));

@@ -152,7 +152,8 @@ void TestSimulation::cloudDocuments_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("path");
-    for (const char *k : {"deviceList", "printingList", "gcodeList", "categoryList", "modelLibraryPage", "modelSearch", "modelList"})
+    for (const char *k :
+         {"deviceList", "printingList", "gcodeList", "categoryList", "modelLibraryPage", "modelSearch", "modelList"})
         QTest::newRow(k) << QString(k) << QString("result.list");
     QTest::newRow("deviceRealTime") << QString("deviceRealTime") << QString("result.nozzleTemp");
     QTest::newRow("deviceStatus") << QString("deviceStatus") << QString("Data.Status");
@@ -274,7 +275,7 @@ void TestSimulation::playerReportsUnreachableAddress()
 void TestSimulation::missingLogPlugin()
 {
     qputenv("PLYVO_LOG_PLUGIN", "/nonexistent/liblogwarden.so");
-    QCOMPARE(LogPlugin::candidates(), QStringList{"/nonexistent/liblogwarden.so"});
+    QCOMPARE(LogPlugin::candidates(), QStringList {"/nonexistent/liblogwarden.so"});
     QString message;
     QVERIFY(!LogPlugin::load(&message));
     QVERIFY2(message.contains("not loaded") && message.contains("console"), qPrintable(message));

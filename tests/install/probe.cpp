@@ -42,7 +42,8 @@ int main(int argc, char *argv[])
             continue;
         const bool singleton = parts.first() == "singleton";
         const QByteArray name = parts.at(singleton ? 1 : 0);
-        source += "    property var t" + QByteArray::number(n++) + ": " + (singleton ? name : "Component { " + name + " {} }") + "\n";
+        source += "    property var t" + QByteArray::number(n++) + ": "
+            + (singleton ? name : "Component { " + name + " {} }") + "\n";
     }
     source += "}\n";
     QQmlComponent component(&engine);

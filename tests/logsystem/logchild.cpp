@@ -118,8 +118,7 @@ int main(int argc, char **argv)
             for (int t = 0; t < threadCount; ++t) {
                 threads.emplace_back(QThread::create([t, count] {
                     for (int i = 0; i < count; ++i)
-                        qWarning("thread %d message %d %s", t, i,
-                                 "padding to make the line longer than a few words");
+                        qWarning("thread %d message %d %s", t, i, "padding to make the line longer than a few words");
                 }));
             }
             for (auto &thread : threads)

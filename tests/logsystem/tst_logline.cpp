@@ -53,8 +53,8 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, line);
         std::string out = "previous";
-        LogLine::append(out, QtMsgType(type), "2022-07-13 10:04:53",
-                        function.isNull() ? nullptr : function.constData(), text.constData(), text.size());
+        LogLine::append(out, QtMsgType(type), "2022-07-13 10:04:53", function.isNull() ? nullptr : function.constData(),
+                        text.constData(), text.size());
         QCOMPARE(QByteArray(out.data(), int(out.size())), QByteArray("previous") + line);
     }
 
@@ -63,18 +63,18 @@ private slots:
         QTest::addColumn<QVector<qint64>>("instants");
         const qint64 base = QDateTime(QDate(2022, 7, 13), QTime(10, 4, 53), Qt::UTC).toMSecsSinceEpoch();
         QTest::newRow("within and across a second")
-            << QVector<qint64>{base, base + 1, base + 999, base + 1000, base + 1999, base + 2000, base + 2000};
-        QTest::newRow("clock set back") << QVector<qint64>{base + 5000, base, base + 5000};
+            << QVector<qint64> {base, base + 1, base + 999, base + 1000, base + 1999, base + 2000, base + 2000};
+        QTest::newRow("clock set back") << QVector<qint64> {base + 5000, base, base + 5000};
         QTest::newRow("midnight and new year")
-            << QVector<qint64>{QDateTime(QDate(2023, 12, 31), QTime(22, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch(),
-                               QDateTime(QDate(2023, 12, 31), QTime(23, 0, 0), Qt::UTC).toMSecsSinceEpoch()};
+            << QVector<qint64> {QDateTime(QDate(2023, 12, 31), QTime(22, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch(),
+                                QDateTime(QDate(2023, 12, 31), QTime(23, 0, 0), Qt::UTC).toMSecsSinceEpoch()};
         // Berlin: 01:00 UTC on 31 March 2024 the clocks jump from 02:00 to 03:00,
         // 01:00 UTC on 27 October 2024 they fall back from 03:00 to 02:00.
         const qint64 spring = QDateTime(QDate(2024, 3, 31), QTime(1, 0), Qt::UTC).toMSecsSinceEpoch();
         const qint64 autumn = QDateTime(QDate(2024, 10, 27), QTime(1, 0), Qt::UTC).toMSecsSinceEpoch();
-        QTest::newRow("daylight saving starts") << QVector<qint64>{spring - 1, spring, spring + 1000};
-        QTest::newRow("daylight saving ends") << QVector<qint64>{autumn - 1, autumn, autumn + 1000};
-        QTest::newRow("before the epoch") << QVector<qint64>{-1, 0, -1001, -1000};
+        QTest::newRow("daylight saving starts") << QVector<qint64> {spring - 1, spring, spring + 1000};
+        QTest::newRow("daylight saving ends") << QVector<qint64> {autumn - 1, autumn, autumn + 1000};
+        QTest::newRow("before the epoch") << QVector<qint64> {-1, 0, -1001, -1000};
     }
 
     void stampFollowsClock()

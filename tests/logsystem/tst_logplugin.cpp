@@ -57,7 +57,7 @@ private:
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=true"));
         env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
         child.setProcessEnvironment(env);
-        QStringList args{QStringLiteral("--app"), m_app};
+        QStringList args {QStringLiteral("--app"), m_app};
         if (dropRoot)
             args << QStringLiteral("--drop-root");
         child.start(QStringLiteral(LOGCHILD_PATH), args + commands);
@@ -180,11 +180,16 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("debug") << "debug" << "[Debug]";
-        QTest::newRow("info") << "info" << "[Info]";
-        QTest::newRow("warning") << "warning" << "[Warning]";
-        QTest::newRow("critical") << "critical" << "[Critical]";
-        QTest::newRow("unknown type") << "5" << "[default]";
+        QTest::newRow("debug") << "debug"
+                               << "[Debug]";
+        QTest::newRow("info") << "info"
+                              << "[Info]";
+        QTest::newRow("warning") << "warning"
+                                 << "[Warning]";
+        QTest::newRow("critical") << "critical"
+                                  << "[Critical]";
+        QTest::newRow("unknown type") << "5"
+                                      << "[default]";
     }
 
     void lineFormat()
@@ -192,15 +197,14 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, tag);
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-        const ChildRun run = runChild({QStringLiteral("init"), QStringLiteral("emit"), type,
-                                       QStringLiteral("text with  blanks, ümlauts")});
+        const ChildRun run = runChild(
+            {QStringLiteral("init"), QStringLiteral("emit"), type, QStringLiteral("text with  blanks, ümlauts")});
         const QDateTime after = QDateTime::currentDateTime().addSecs(1);
         QCOMPARE(run.exitCode, 0);
 
         const QList<QByteArray> lines = logLines();
         QCOMPARE(lines.size(), 1);
-        const QRegularExpressionMatch m =
-            QRegularExpression(linePattern).match(QString::fromUtf8(lines.first()));
+        const QRegularExpressionMatch m = QRegularExpression(linePattern).match(QString::fromUtf8(lines.first()));
         QVERIFY2(m.hasMatch(), lines.first().constData());
         QCOMPARE(QLatin1Char('[') + m.captured(1) + QLatin1Char(']'), tag);
         const QDateTime stamp = QDateTime::fromString(m.captured(2), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
@@ -219,23 +223,29 @@ private slots:
         const QList<QByteArray> lines = logLines();
         QCOMPARE(lines.size(), 2);
         QVERIFY2(QRegularExpression(QStringLiteral(R"(^\[Info\] \[[-0-9 :]{19}\]  \[Function: main\]  ready$)"))
-                     .match(QString::fromUtf8(lines.at(0))).hasMatch(),
+                     .match(QString::fromUtf8(lines.at(0)))
+                     .hasMatch(),
                  lines.at(0).constData());
         QVERIFY2(QRegularExpression(QStringLiteral(R"(^\[Info\] \[[-0-9 :]{19}\]  \[Function: \]  no function$)"))
-                     .match(QString::fromUtf8(lines.at(1))).hasMatch(),
+                     .match(QString::fromUtf8(lines.at(1)))
+                     .hasMatch(),
                  lines.at(1).constData());
     }
 
     void setUpTrimsBeforeAppending()
     {
-        writeLog("[Info] [" + today(-40) + " 10:00:00]  [Function: f]  old\n"
-                 "continued old\n"
-                 "[Info] [" + today() + " 09:00:00]  [Function: f]  kept\n"
-                 "continued kept\n"
-                 "\n"
-                 "[Info] [" + today() + " 09:30:00]  [Function: f]  after an empty line\n");
-        const ChildRun run = runChild({QStringLiteral("init"), QStringLiteral("emit"), QStringLiteral("info"),
-                                       QStringLiteral("fresh")});
+        writeLog("[Info] [" + today(-40)
+                 + " 10:00:00]  [Function: f]  old\n"
+                   "continued old\n"
+                   "[Info] ["
+                 + today()
+                 + " 09:00:00]  [Function: f]  kept\n"
+                   "continued kept\n"
+                   "\n"
+                   "[Info] ["
+                 + today() + " 09:30:00]  [Function: f]  after an empty line\n");
+        const ChildRun run = runChild(
+            {QStringLiteral("init"), QStringLiteral("emit"), QStringLiteral("info"), QStringLiteral("fresh")});
         QCOMPARE(run.exitCode, 0);
         const QList<QByteArray> lines = logLines();
         QCOMPARE(lines.size(), 4);
@@ -264,13 +274,13 @@ private slots:
     {
         const int threads = 8;
         const int perThread = 2000;
-        const ChildRun run = runChild({QStringLiteral("init"), QStringLiteral("threads"),
-                                       QString::number(threads), QString::number(perThread)});
+        const ChildRun run = runChild(
+            {QStringLiteral("init"), QStringLiteral("threads"), QString::number(threads), QString::number(perThread)});
         QCOMPARE(run.exitCode, 0);
         const QList<QByteArray> lines = logLines();
         QCOMPARE(lines.size(), threads * perThread);
-        const QRegularExpression pattern(
-            QStringLiteral(R"(^\[Warning\] \[[-0-9 :]{19}\]  \[Function: [^\]]*\]  thread (\d+) message (\d+) padding to make the line longer than a few words$)"));
+        const QRegularExpression pattern(QStringLiteral(
+            R"(^\[Warning\] \[[-0-9 :]{19}\]  \[Function: [^\]]*\]  thread (\d+) message (\d+) padding to make the line longer than a few words$)"));
         QSet<QString> seen;
         QVector<int> next(threads, 0);
         for (const QByteArray &line : lines) {
@@ -299,9 +309,9 @@ private slots:
 
     void fatalMessageIsLogged()
     {
-        const ChildRun run = runChild({QStringLiteral("init"), QStringLiteral("emit"), QStringLiteral("fatal"),
-                                       QStringLiteral("cannot go on"), QStringLiteral("print"),
-                                       QStringLiteral("survived")});
+        const ChildRun run
+            = runChild({QStringLiteral("init"), QStringLiteral("emit"), QStringLiteral("fatal"),
+                        QStringLiteral("cannot go on"), QStringLiteral("print"), QStringLiteral("survived")});
         QVERIFY(run.finished);
         QCOMPARE(run.exitStatus, QProcess::CrashExit);
         QVERIFY(!run.out.contains("survived"));
@@ -313,11 +323,11 @@ private slots:
 
     void unloadRestoresDefaultHandler()
     {
-        const ChildRun run = runChild({QStringLiteral("unloadable"), QStringLiteral("init"), QStringLiteral("emit"),
-                                       QStringLiteral("info"), QStringLiteral("while loaded"), QStringLiteral("unload"),
-                                       QStringLiteral("emit"), QStringLiteral("warning"),
-                                       QStringLiteral("after unload"), QStringLiteral("print"),
-                                       QStringLiteral("alive")});
+        const ChildRun run
+            = runChild({QStringLiteral("unloadable"), QStringLiteral("init"), QStringLiteral("emit"),
+                        QStringLiteral("info"), QStringLiteral("while loaded"), QStringLiteral("unload"),
+                        QStringLiteral("emit"), QStringLiteral("warning"), QStringLiteral("after unload"),
+                        QStringLiteral("print"), QStringLiteral("alive")});
         QVERIFY(run.finished);
         QCOMPARE(run.exitStatus, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 0);
@@ -332,9 +342,9 @@ private slots:
     {
         // Exit handlers registered before the plug-in was loaded run after its
         // static objects are destroyed; their messages must not reach them.
-        const ChildRun run = runChild({QStringLiteral("at-exit"), QStringLiteral("said at exit"),
-                                       QStringLiteral("init"), QStringLiteral("emit"), QStringLiteral("info"),
-                                       QStringLiteral("last regular line")});
+        const ChildRun run
+            = runChild({QStringLiteral("at-exit"), QStringLiteral("said at exit"), QStringLiteral("init"),
+                        QStringLiteral("emit"), QStringLiteral("info"), QStringLiteral("last regular line")});
         QVERIFY(run.finished);
         QCOMPARE(run.exitStatus, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 0);
@@ -354,17 +364,17 @@ private slots:
         for (int i = 0; i < garbage.size(); ++i)
             garbage[i] = char((i * 7919 + i / 13) & 0xff);
         QTest::newRow("binary garbage") << garbage + "\n" + stamp + "after garbage\n"
-                                        << QByteArrayList{stamp + "after garbage"};
+                                        << QByteArrayList {stamp + "after garbage"};
         const QByteArray longText(6 * 1024 * 1024, 'x');
-        QTest::newRow("very long lines")
-            << stamp + longText + "\n" + longText + "\n" + longText + "\n" + stamp + "short\n"
-            << QByteArrayList{stamp + longText, longText, stamp + "short"};
+        QTest::newRow("very long lines") << stamp + longText + "\n" + longText + "\n" + longText + "\n" + stamp
+                + "short\n" << QByteArrayList {stamp + longText, longText, stamp + "short"};
         QTest::newRow("crlf") << stamp + "one\r\nmore\r\n\r\n" + stamp + "two\r\n"
-                              << QByteArrayList{stamp + "one", "more", stamp + "two"};
-        QTest::newRow("impossible dates") << QByteArray("[Info] [2023-02-30 08:00:00]  x\n[Info] [2021-13-01 08:00:00]  y\n"
-                                                        "[Info] [2020-00-10 08:00:00]  z\n")
-                                          << QByteArrayList{};
-        QTest::newRow("no line end at the end") << stamp + "unterminated" << QByteArrayList{stamp + "unterminated"};
+                              << QByteArrayList {stamp + "one", "more", stamp + "two"};
+        QTest::newRow("impossible dates")
+            << QByteArray("[Info] [2023-02-30 08:00:00]  x\n[Info] [2021-13-01 08:00:00]  y\n"
+                          "[Info] [2020-00-10 08:00:00]  z\n")
+            << QByteArrayList {};
+        QTest::newRow("no line end at the end") << stamp + "unterminated" << QByteArrayList {stamp + "unterminated"};
     }
 
     void badLogFile()
@@ -372,8 +382,8 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QByteArrayList, keptLines);
         writeLog(content);
-        const ChildRun run = runChild({QStringLiteral("init"), QStringLiteral("emit"), QStringLiteral("info"),
-                                       QStringLiteral("still logging")});
+        const ChildRun run = runChild(
+            {QStringLiteral("init"), QStringLiteral("emit"), QStringLiteral("info"), QStringLiteral("still logging")});
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 0);
         QList<QByteArray> lines = logLines();
@@ -394,7 +404,8 @@ private slots:
     {
         QFETCH(QString, blocker);
         // A plain file (or a folder) where a folder (or the file) should be.
-        const QString path = dataHome() + QLatin1Char('/') + m_app + (blocker.isEmpty() ? QString() : QLatin1Char('/') + blocker);
+        const QString path
+            = dataHome() + QLatin1Char('/') + m_app + (blocker.isEmpty() ? QString() : QLatin1Char('/') + blocker);
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         if (blocker.endsWith(QLatin1String(".log"))) {
             QVERIFY(QDir().mkpath(path));
@@ -402,9 +413,9 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const ChildRun run = runChild({QStringLiteral("init"), QStringLiteral("emit"), QStringLiteral("warning"),
-                                       QStringLiteral("into nowhere"), QStringLiteral("print"),
-                                       QStringLiteral("alive")});
+        const ChildRun run
+            = runChild({QStringLiteral("init"), QStringLiteral("emit"), QStringLiteral("warning"),
+                        QStringLiteral("into nowhere"), QStringLiteral("print"), QStringLiteral("alive")});
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.contains("alive"));
@@ -429,8 +440,7 @@ private slots:
         openTreeToEveryone();
         QCOMPARE(::chmod(QFile::encodeName(logPath()).constData(), mode_t(mode)), 0);
         const ChildRun run = runChild({QStringLiteral("init"), QStringLiteral("emit"), QStringLiteral("info"),
-                                       QStringLiteral("new line"), QStringLiteral("print"),
-                                       QStringLiteral("alive")},
+                                       QStringLiteral("new line"), QStringLiteral("print"), QStringLiteral("alive")},
                                       true);
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 0);
@@ -451,10 +461,10 @@ private slots:
         QVERIFY(QDir().mkpath(dataHome() + QLatin1Char('/') + m_app));
         openTreeToEveryone();
         ::chmod(QFile::encodeName(dataHome() + QLatin1Char('/') + m_app).constData(), 0555);
-        const ChildRun run = runChild({QStringLiteral("init"), QStringLiteral("emit"), QStringLiteral("info"),
-                                       QStringLiteral("into nowhere"), QStringLiteral("print"),
-                                       QStringLiteral("alive")},
-                                      true);
+        const ChildRun run
+            = runChild({QStringLiteral("init"), QStringLiteral("emit"), QStringLiteral("info"),
+                        QStringLiteral("into nowhere"), QStringLiteral("print"), QStringLiteral("alive")},
+                       true);
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.contains("alive"));

@@ -126,8 +126,9 @@ private slots:
         QTest::newRow("age equal to the day of month")
             << today << lines({line(QDate(2024, 3, 10), "ten days old"), now}) << lines({now});
         QTest::newRow("day of month rule across months")
-            << today << lines({line(QDate(2024, 2, 25), "24 days old, from the 25th"), "its second line",
-                               line(QDate(2024, 3, 3), "17 days old, from the 3rd"), now})
+            << today
+            << lines({line(QDate(2024, 2, 25), "24 days old, from the 25th"), "its second line",
+                      line(QDate(2024, 3, 3), "17 days old, from the 3rd"), now})
             << lines({line(QDate(2024, 2, 25), "24 days old, from the 25th"), "its second line", now});
         QTest::newRow("first of the month on the same day")
             << QDate(2024, 3, 1) << lines({line(QDate(2024, 3, 1), "new month")})
@@ -147,8 +148,7 @@ private slots:
             << today << lines({now, line(QDate(2023, 1, 1), "old a"), line(QDate(2023, 1, 1), "old b")})
             << lines({now, line(QDate(2023, 1, 1), "old a")});
         QTest::newRow("lines after an empty line still judged")
-            << today
-            << lines({line(QDate(2024, 1, 5), "old"), "", now, "", "undated", "", line(today, "later")})
+            << today << lines({line(QDate(2024, 1, 5), "old"), "", now, "", "undated", "", line(today, "later")})
             << lines({now, line(today, "later")});
         QTest::newRow("first line empty") << today << lines({"", now, "continued"}) << lines({now, "continued"});
         QTest::newRow("message text holding an old date")
@@ -156,8 +156,7 @@ private slots:
             << lines({line(today, "restored backup of 2021-03-04")});
         QTest::newRow("old line whose text holds a recent date")
             << today << lines({line(QDate(2023, 5, 1), "next run on 2024-03-20")}) << QByteArray();
-        QTest::newRow("impossible date") << today << lines({"[Info] [2024-02-30 12:00:00]  x", now})
-                                         << lines({now});
+        QTest::newRow("impossible date") << today << lines({"[Info] [2024-02-30 12:00:00]  x", now}) << lines({now});
         QTest::newRow("crlf line ends") << today << QByteArray(now + "\r\ncontinued\r\n\r\n" + now + "\r\n")
                                         << lines({now, "continued", now});
         QTest::newRow("no line end at the end") << today << now << lines({now});
@@ -215,13 +214,17 @@ private slots:
     {
         const QDate today(2024, 3, 20);
         write(lines({line(today, "a"), "b", line(today, "c")}));
-        struct stat before {};
+        struct stat before
+        {
+        };
         QCOMPARE(::stat(QFile::encodeName(path()).constData(), &before), 0);
         QCOMPARE(LogTrim::trimFile(path(), today), LogTrim::Result::Unchanged);
-        struct stat after {};
+        struct stat after
+        {
+        };
         QCOMPARE(::stat(QFile::encodeName(path()).constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("app.log")});
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("app.log")});
     }
 
     void replacedInOneStep()
@@ -236,7 +239,7 @@ private slots:
         QCOMPARE(LogTrim::trimFile(path(), today), LogTrim::Result::Replaced);
         QCOMPARE(reader.readAll(), old);
         QCOMPARE(read(), lines({line(today, "new")}));
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("app.log")});
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("app.log")});
     }
 
     void unreadableIsLeftAlone()

@@ -28,7 +28,8 @@ int moduleWarningCount()
     return moduleWarnings.loadRelaxed();
 }
 
-TestSetup::TestSetup(int theme, QObject *parent) : QObject(parent), m_theme(theme) {}
+TestSetup::TestSetup(int theme, QObject *parent) : QObject(parent), m_theme(theme)
+{ }
 
 void TestSetup::applicationAvailable()
 {
@@ -100,10 +101,10 @@ QVariantList registryEntries()
             parts.removeFirst();
         if (parts.size() != 3)
             continue;
-        entries << QVariantMap{{QStringLiteral("name"), parts[0]},
-                               {QStringLiteral("version"), parts[1]},
-                               {QStringLiteral("path"), parts[2]},
-                               {QStringLiteral("singleton"), singleton}};
+        entries << QVariantMap {{QStringLiteral("name"), parts[0]},
+                                {QStringLiteral("version"), parts[1]},
+                                {QStringLiteral("path"), parts[2]},
+                                {QStringLiteral("singleton"), singleton}};
     }
     return entries;
 }
