@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "simulation.h"
 
+#include <algorithm>
+
 #include "settingmap.h"
 
 #include <QDateTime>
@@ -415,40 +417,35 @@ bool PrinterFleet::startPrint(const QString &id, const QString &fileName)
     return true;
 }
 
-bool PrinterFleet::pausePrint(const QString &id)
+bool PrinterFleet::changeState(const QString &id, std::initializer_list<int> from, int to)
 {
     Printer *p = find(id);
-    if (!p || p->state != 1)
+    if (!p || std::find(from.begin(), from.end(), p->state) == from.end())
         return false;
-    p->state = 5;
+    p->state = to;
+    if (to == 4) {
+        p->nozzleTarget = 0;
+        p->bedTarget = 0;
+        p->fanSpeed = 0;
+    }
     emit stateChanged(id, p->state);
     emit updated();
     return true;
+}
+
+bool PrinterFleet::pausePrint(const QString &id)
+{
+    return changeState(id, {1}, 5);
 }
 
 bool PrinterFleet::resumePrint(const QString &id)
 {
-    Printer *p = find(id);
-    if (!p || p->state != 5)
-        return false;
-    p->state = 1;
-    emit stateChanged(id, p->state);
-    emit updated();
-    return true;
+    return changeState(id, {5}, 1);
 }
 
 bool PrinterFleet::stopPrint(const QString &id)
 {
-    Printer *p = find(id);
-    if (!p || (p->state != 1 && p->state != 5))
-        return false;
-    p->state = 4;
-    p->nozzleTarget = 0;
-    p->bedTarget = 0;
-    p->fanSpeed = 0;
-    emit stateChanged(id, p->state);
-    emit updated();
-    return true;
+    return changeState(id, {1, 5}, 4);
 }
 
 bool PrinterFleet::setTargets(const QString &id, double nozzle, double bed)

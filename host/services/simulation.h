@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <initializer_list>
+
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -158,6 +160,9 @@ signals:
 
 private:
     Printer *find(const QString &id);
+    // Moves a printer from one of the states in from to state to (4, stopped,
+    // also drops its targets); false when it is in none of them.
+    bool changeState(const QString &id, std::initializer_list<int> from, int to);
 
     QVector<Printer> m_printers;
     QTimer m_timer;
