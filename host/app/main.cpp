@@ -4,7 +4,9 @@
 #include "hostservices.h"
 #include "hostshell.h"
 #include "logplugin.h"
-#include "simulation.h"
+#include "printerfleet.h"
+#include "scenemodel.h"
+#include "slicerservice.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -122,9 +122,20 @@ Window {
             function onMachineManager() { hostShell.notify(qsTr("Printer manager requested")) }
         }
 
+        // Stand-in for the title bar's buttons while the bundle has none.
+        HostStrip {
+            id: hostStrip
+            mainWindow: mainWindow
+            visible: titleBar.item === null && entryUrls.length > 0
+            height: visible ? implicitHeight : 0
+            anchors.top: titleBar.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+        }
+
         Item {
             id: workArea
-            anchors.top: titleBar.bottom
+            anchors.top: hostStrip.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom

@@ -3,7 +3,9 @@
 #include "commandcatalogue.h"
 #include "hostservices.h"
 #include "hostshell.h"
-#include "simulation.h"
+#include "printerfleet.h"
+#include "scenemodel.h"
+#include "slicerservice.h"
 
 #include <QKeySequence>
 #include <QSet>

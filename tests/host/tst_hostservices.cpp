@@ -4,9 +4,11 @@
 #include "hostservices.h"
 #include "hostshell.h"
 #include "imageproviders.h"
+#include "printerfleet.h"
 #include "profilemodel.h"
+#include "scenemodel.h"
 #include "settingmap.h"
-#include "simulation.h"
+#include "slicerservice.h"
 #include "wizardui.h"
 
 #include <QQmlComponent>
@@ -44,6 +46,22 @@ bool finderAt(const QImage &img, int scale, int x, int y)
     }
     return !dark(x + 1, y + 1) && dark(x + 3, y + 3);
 }
+// A service of its own, registered the way every domain registers one: its
+// object and image provider must reach each engine.
+class ProbeProvider : public QQuickImageProvider
+{
+public:
+    ProbeProvider() : QQuickImageProvider(QQuickImageProvider::Image) { }
+};
+void setUpProbe(HostServices &services)
+{
+    auto *probe = new QObject(&services);
+    probe->setObjectName(QStringLiteral("probe service"));
+    services.addContextObject(QStringLiteral("hostProbe"), probe);
+    services.addContextObject(QStringLiteral("hostProbe"), new QObject(&services)); // refused: the first stays
+    services.addImageProvider(QStringLiteral("probeProvider"), [] { return new ProbeProvider; });
+}
+PLYVO_HOST_SERVICE(probe, setUpProbe);
 } // namespace
 
 class TestHostServices : public QObject
@@ -53,6 +71,7 @@ private slots:
     void contextProperties_data();
     void contextProperties();
     void hostModuleAndResource();
+    void registeredService();
     void qrCode();
     void layerImage();
     void profiles();
@@ -116,6 +135,25 @@ void TestHostServices::hostModuleAndResource()
     QVERIFY2(o, qPrintable(noSelect.errorString()));
     QVERIFY(engine.imageProvider("qrcodeImgProvider"));
     QVERIFY(engine.imageProvider("imgProvider"));
+}
+
+void TestHostServices::registeredService()
+{
+    HostServices services({QString(), QString(), false});
+    QVERIFY(services.contextObject(QStringLiteral("hostProbe")));
+    for (int i = 0; i < 2; ++i) { // each engine gets the object and its own provider
+        QQmlEngine engine;
+        services.install(&engine);
+        QCOMPARE(evalQml(&engine, "hostProbe.objectName").toString(), QStringLiteral("probe service"));
+        QVERIFY(engine.imageProvider("probeProvider"));
+    }
+    QQmlEngine engine;
+    services.install(&engine);
+    // The strip lists its entries in file-name order (none is required).
+    const QStringList entries = services.shell()->stripEntries();
+    QStringList sorted = entries;
+    sorted.sort();
+    QCOMPARE(entries, sorted);
 }
 
 void TestHostServices::qrCode()

@@ -6,7 +6,9 @@
 #include "logplugin.h"
 #include "qmlplayer.h"
 #include "settingmap.h"
-#include "simulation.h"
+#include "printerfleet.h"
+#include "scenemodel.h"
+#include "slicerservice.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

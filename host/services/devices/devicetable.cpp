@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "devicetable.h"
 
-#include "simulation.h"
+#include "printerfleet.h"
+#include "scenemodel.h"
+#include "slicerservice.h"
 
 #include <QHostAddress>
 #include <QRegularExpression>

@@ -2,7 +2,9 @@
 #include "imageproviders.h"
 
 #include "cloudservice.h"
-#include "simulation.h"
+#include "printerfleet.h"
+#include "scenemodel.h"
+#include "slicerservice.h"
 
 #include <QPainter>
 

@@ -8,11 +8,15 @@
 #include "hostjobs.h"
 #include "hostshell.h"
 #include "imageproviders.h"
+#include "printerfleet.h"
 #include "profilemodel.h"
 #include "qmlplayer.h"
+#include "scenemodel.h"
 #include "settingmap.h"
-#include "simulation.h"
+#include "slicerservice.h"
 #include "wizardui.h"
+
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +25,45 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+
+namespace {
+struct PendingSetUp
+{
+    const char *name;
+    HostServices::SetUp setUp;
+};
+QList<PendingSetUp> &registeredSetUps()
+{
+    static QList<PendingSetUp> list;
+    return list;
+}
+} // namespace
+
+HostServices::Registration::Registration(const char *name, SetUp setUp)
+{
+    registeredSetUps().append({name, setUp});
+}
+
+void HostServices::addContextObject(const QString &name, QObject *object)
+{
+    if (m_contextObjects.contains(name)) {
+        qWarning("Host context object %s is registered twice; the first one stays", qPrintable(name));
+        return;
+    }
+    m_contextObjects.insert(name, object);
+    m_contextOrder << name;
+}
+
+void HostServices::addImageProvider(const QString &id, ProviderFactory factory)
+{
+    m_providers.append({id, std::move(factory)});
+}
+
+void HostServices::addProblem(const QString &problem)
+{
+    m_problems << problem;
+    m_shell->addProblem(problem);
+}
 
 void HostServices::initResources()
 {
@@ -92,6 +135,12 @@ HostServices::HostServices(const Options &options, QObject *parent)
     for (const QString &p : qAsConst(m_problems))
         m_shell->addProblem(p);
 
+    QList<PendingSetUp> setUps = registeredSetUps();
+    std::sort(setUps.begin(), setUps.end(),
+              [](const PendingSetUp &a, const PendingSetUp &b) { return qstrcmp(a.name, b.name) < 0; });
+    for (const PendingSetUp &s : qAsConst(setUps))
+        s.setUp(*this);
+
     // Background jobs: the preferences' interval drives the auto-save; a job
     // that did not finish is reported.
     m_jobs->setAutoSaveMinutes(m_receiver->getMinutes());
@@ -136,9 +185,13 @@ void HostServices::install(QQmlEngine *engine)
     ctx->setContextProperty(QStringLiteral("hostCloud"), m_cloud);
     ctx->setContextProperty(QStringLiteral("hostJobs"), m_jobs);
     ctx->setContextProperty(QStringLiteral("hostDeviceTable"), m_deviceTable);
-    // The engine owns its providers; each engine gets its own pair.
+    for (const QString &name : qAsConst(m_contextOrder))
+        ctx->setContextProperty(name, m_contextObjects.value(name));
+    // The engine owns its providers; each engine gets its own set.
     engine->addImageProvider(QStringLiteral("qrcodeImgProvider"), new QrCodeImageProvider(m_cloud));
     engine->addImageProvider(QStringLiteral("imgProvider"), new LayerImageProvider(m_slicer));
+    for (const auto &p : qAsConst(m_providers))
+        engine->addImageProvider(p.first, p.second());
     m_engines << engine;
 }
 

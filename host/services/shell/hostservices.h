@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
 
 class QQmlEngine;
+class QQmlImageProviderBase;
 #include <QQuickWindow>
 class ActionCommands;
 class CameraServer;
@@ -67,6 +71,27 @@ public:
     // in a static library: this registers them; the constructor calls it.
     static void initResources();
 
+    // Services of the host's domains register themselves with
+    // PLYVO_HOST_SERVICE(name, setUp) in their own source file: every set-up
+    // runs once, in name order, at the end of the constructor, and adds its
+    // objects with addContextObject() and addImageProvider(). Nothing else in
+    // this class needs to change for a new service.
+    using SetUp = void (*)(HostServices &services);
+    struct Registration
+    {
+        Registration(const char *name, SetUp setUp);
+    };
+    // Owned by the caller (usually parented to these services); set as a
+    // context property by install(). Names must be unique.
+    void addContextObject(const QString &name, QObject *object);
+    QObject *contextObject(const QString &name) const { return m_contextObjects.value(name); }
+    template<typename T> T *contextObject(const QString &name) const { return qobject_cast<T *>(contextObject(name)); }
+    // The engine owns each provider: install() calls the factory once per engine.
+    using ProviderFactory = std::function<QQmlImageProviderBase *()>;
+    void addImageProvider(const QString &id, ProviderFactory factory);
+    // Problems met by a service's set-up, shown like those of the data files.
+    void addProblem(const QString &problem);
+
     // What went wrong while reading the data files (empty when nothing).
     QStringList startupProblems() const { return m_problems; }
 
@@ -103,6 +128,12 @@ private:
     HostJobs *m_jobs;
     DeviceTableModel *m_deviceTable;
     QStringList m_problems;
+    QHash<QString, QObject *> m_contextObjects;
+    QStringList m_contextOrder;
+    QList<QPair<QString, ProviderFactory>> m_providers;
     QPointer<QQuickWindow> m_window;
     QList<QPointer<QQmlEngine>> m_engines;
 };
+
+// Registers a set-up function of a host service; see HostServices::Registration.
+#define PLYVO_HOST_SERVICE(name, setUp) static const HostServices::Registration plyvoHostService_##name(#name, setUp)

@@ -3,10 +3,13 @@
 
 #include "cloudservice.h"
 #include "command.h"
-#include "simulation.h"
+#include "printerfleet.h"
+#include "scenemodel.h"
+#include "slicerservice.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -147,6 +150,16 @@ QString HostShell::componentUrl(const QString &name) const
             return QStringLiteral("qrc") + path;
     }
     return QString();
+}
+
+QStringList HostShell::stripEntries() const
+{
+    QStringList urls;
+    const QDir dir(QStringLiteral(":/host/qml/strip"));
+    const QStringList names = dir.entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
+    for (const QString &name : names)
+        urls << QStringLiteral("qrc:/host/qml/strip/") + name;
+    return urls;
 }
 
 bool HostShell::loadPrinterCatalogue(const QString &fileName)

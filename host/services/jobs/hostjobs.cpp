@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "hostjobs.h"
 
-#include "simulation.h"
+#include "printerfleet.h"
+#include "scenemodel.h"
+#include "slicerservice.h"
 
 #include <QDateTime>
 #include <QDir>

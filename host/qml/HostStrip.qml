@@ -1,0 +1,57 @@
+import QtQuick 2.15
+import PlyvoUI 1.0
+
+// The host strip: a row of buttons under the (still missing) title bar that
+// opens the dialogs the title bar and its hub will own. Each entry is a file
+// of its own in strip/ (loaded in file-name order), so features add an entry
+// without touching this file. The strip goes when the title bar lands.
+Rectangle {
+    id: strip
+    objectName: "hostStrip"
+
+    // The main window, for entries that need it (dialog parents, positions).
+    property var mainWindow: null
+    readonly property var entryUrls: hostShell.stripEntries()
+    // Entries by their objectName, for tests and for entries that talk to
+    // each other (e.g. the sign-in entry and the user centre).
+    function entry(name) {
+        for (var i = 0; i < entries.count; ++i) {
+            var loader = entries.itemAt(i)
+            if (loader && loader.item && loader.item.objectName === name)
+                return loader.item
+        }
+        return null
+    }
+
+    implicitHeight: entryUrls.length > 0 ? 34 : 0
+    visible: entryUrls.length > 0
+    color: Constants.itemBackgroundColor
+
+    Row {
+        id: row
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: parent.left
+        anchors.leftMargin: 8
+        spacing: 6
+        Repeater {
+            id: entries
+            model: strip.entryUrls
+            Loader {
+                source: modelData
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                onLoaded: {
+                    if ("mainWindow" in item)
+                        item.mainWindow = strip.mainWindow
+                    if ("strip" in item)
+                        item.strip = strip
+                }
+            }
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Constants.splitLineColor
+    }
+}
