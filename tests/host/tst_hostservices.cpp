@@ -248,16 +248,22 @@ void TestHostServices::gallery_data()
     QTest::addColumn<QByteArray>("qml");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("flat");
     QTest::newRow("item") << QByteArray("import QtQuick 2.15\nRectangle { width: 50; height: 40; color: \"red\" }")
-                          << QSize(50, 40) << QString();
+                          << QSize(50, 40) << QString() << true;
     QTest::newRow("implicit") << QByteArray("import QtQuick 2.15\nItem { implicitWidth: 30; implicitHeight: 20 }")
-                              << QSize(30, 20) << QString();
+                              << QSize(30, 20) << QString() << true;
     QTest::newRow("window") << QByteArray(
         "import QtQuick 2.15\nimport QtQuick.Window 2.15\nWindow { width: 120; height: 80; color: \"blue\" }")
-                            << QSize(120, 80) << QString();
-    QTest::newRow("not visual") << QByteArray("import QtQml 2.15\nQtObject {}") << QSize() << QString("not visual");
+                            << QSize(120, 80) << QString() << true;
+    QTest::newRow("one pixel differs") << QByteArray(
+        "import QtQuick 2.15\nRectangle { width: 50; height: 40; color: \"red\"\n"
+        "  Rectangle { x: 49; y: 39; width: 1; height: 1; color: \"#fe0000\" } }")
+                                       << QSize(50, 40) << QString() << false;
+    QTest::newRow("not visual") << QByteArray("import QtQml 2.15\nQtObject {}") << QSize() << QString("not visual")
+                                << false;
     QTest::newRow("broken") << QByteArray("import QtQuick 2.15\nRectangle { width: }") << QSize()
-                            << QString("Sample.qml:2");
+                            << QString("Sample.qml:2") << false;
 }
 
 void TestHostServices::gallery()
@@ -265,6 +271,7 @@ void TestHostServices::gallery()
     QFETCH(QByteArray, qml);
     QFETCH(QSize, size);
     QFETCH(QString, error);
+    QFETCH(bool, flat);
     QTemporaryDir dir;
     QFile f(dir.filePath("Sample.qml"));
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -277,6 +284,7 @@ void TestHostServices::gallery()
     if (error.isEmpty()) {
         QVERIFY2(!image.isNull(), qPrintable(message));
         QCOMPARE(image.size() / image.devicePixelRatio(), size);
+        QCOMPARE(Gallery::isFlat(image), flat);
     } else {
         QVERIFY(image.isNull());
         QVERIFY2(message.contains(error), qPrintable(message));

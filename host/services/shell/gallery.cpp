@@ -72,6 +72,22 @@ QImage grab(QQuickWindow *window)
 }
 } // namespace
 
+bool Gallery::isFlat(const QImage &image)
+{
+    if (image.isNull())
+        return false;
+    const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = rgb.pixel(0, 0);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (line[x] != first)
+                return false;
+        }
+    }
+    return true;
+}
+
 QList<Gallery::Entry> Gallery::entries()
 {
     QList<Entry> list;
@@ -216,6 +232,13 @@ int Gallery::run(QQmlEngine *engine, const QString &dir, QStringList *failures)
                 continue;
             }
             ++written;
+            if (isFlat(image)) {
+                const QString message = QStringLiteral("%1 (%2): the picture is one flat colour; give the component a "
+                                                       "fixture in host/gallery/ that shows it in use")
+                                            .arg(e.name, QLatin1String(suffix[theme]));
+                qWarning("gallery: %s", qPrintable(message));
+                failures->append(message);
+            }
         }
     }
     setTheme(engine, 0);

@@ -26,11 +26,16 @@ QList<Entry> entries();
 // component without a visual root gives a null image and sets *nonVisual.
 QImage render(QQmlEngine *engine, const Entry &entry, QString *error, bool *nonVisual = nullptr);
 
+// True when every pixel of the picture has one colour: the component shows
+// nothing (no fixture, or a fixture that failed to put it in use).
+bool isFlat(const QImage &image);
+
 // Sets Constants.currentTheme; false when the module has no Constants.
 bool setTheme(QQmlEngine *engine, int theme);
 
 // Writes DIR/<Name>-dark.png and DIR/<Name>-light.png for every entry.
-// Components without a visual root are skipped. Returns the number of
+// Components without a visual root are skipped; a picture of one flat
+// colour is written but counts as a failure, naming the component. Returns the number of
 // pictures written; failures are listed in *failures.
 int run(QQmlEngine *engine, const QString &dir, QStringList *failures);
 } // namespace Gallery
