@@ -43,6 +43,9 @@ BasicDialog {
     // requests may take.
     property var pendingKeys: []
     readonly property int requestSliceMs: 4
+    // Item creations still to run, and the time one slice of them may take.
+    property var creationQueue: []
+    readonly property int creationSliceMs: 8
     // Per row, what the filters test: class type and parameter level (setting
     // definitions, read once when the row is requested).
     property var rowInfo: ({})
@@ -209,6 +212,8 @@ BasicDialog {
         rowKeys = []
         pendingKeys = []
         requestTimer.stop()
+        creationQueue = []
+        creationTimer.stop()
         rowInfo = {}
         classTypeNames = []
         labelCount = 0; controlCount = 0; buttonCount = 0; skippedCount = 0
@@ -456,32 +461,51 @@ BasicDialog {
     // ---- creation -----------------------------------------------------------
 
     // Creates one item of the file at url into parent without blocking: the
-    // component loads once (asynchronously unless async is false), every
-    // instance is incubated asynchronously and handed to register when ready.
+    // component loads once (asynchronously unless async is false), then the
+    // creation waits in a queue that is worked off in short slices, one per
+    // turn of the event loop, in the order of the requests. A slice creates
+    // rows until its time is used, so the number of rows per slice follows
+    // the measured cost of a row and no frame waits long for the editor.
     function requestItem(url, async, parent, props, register) {
         var generation = buildGeneration
         var start = function (component) {
-            var incubator = component.incubateObject(parent, props, Qt.Asynchronous)
-            var finish = function (status) {
-                if (status === Component.Ready) {
-                    if (generation === buildGeneration)
-                        register(incubator.object)
-                    else
-                        incubator.object.destroy()
-                } else if (status === Component.Error) {
-                    console.warn("EditProfileByFilter: an item of " + url + " could not be created")
-                }
-            }
-            if (incubator.status === Component.Loading)
-                incubator.onStatusChanged = finish
-            else
-                finish(incubator.status)
+            creationQueue.push({ component: component, url: url, parent: parent, props: props,
+                                 register: register, generation: generation })
+            if (!creationTimer.running)
+                creationTimer.start()
         }
         var component = componentFor(url, async)
         if (component.status === Component.Ready)
             start(component)
         else if (component.status === Component.Loading)
             waitingCreations[url].push(start)
+    }
+
+    function createQueuedItems() {
+        var started = Date.now()
+        var queue = creationQueue, i = 0
+        while (i < queue.length) {
+            var job = queue[i++]
+            if (job.generation !== buildGeneration)
+                continue
+            var item = job.component.createObject(job.parent, job.props)
+            if (item)
+                job.register(item)
+            else
+                console.warn("EditProfileByFilter: an item of " + job.url + " could not be created")
+            if (Date.now() - started >= creationSliceMs)
+                break
+        }
+        // Requests made meanwhile were appended to the same queue.
+        creationQueue = queue.slice(i)
+        if (creationQueue.length > 0)
+            creationTimer.start()
+    }
+
+    Timer {
+        id: creationTimer
+        interval: 1
+        onTriggered: control.createQueuedItems()
     }
 
     function componentFor(url, async) {
