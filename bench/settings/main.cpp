@@ -72,10 +72,28 @@ void settle(int ms)
     loop.exec();
 }
 
+// The longest gap between two frames of the spinning window while nothing
+// else happens, over ms: the floor the frames while building compare to (on
+// a shared machine it is well above one frame interval).
+double idleLongestFrame(QQuickWindow *window, int ms)
+{
+    QElapsedTimer sinceFrame;
+    double longest = 0;
+    sinceFrame.start();
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+        longest = std::max(longest, msSince(sinceFrame));
+        sinceFrame.restart();
+    });
+    settle(ms);
+    QObject::disconnect(connection);
+    return longest;
+}
+
 void measure(const char *name, QQuickWindow *window, QObject *editor, QObject *advanced)
 {
     call(advanced, "deleteComponent");
     settle(300);
+    const double floorFrame = idleLongestFrame(window, 1000);
     const long before = residentKiB();
 
     // The longest frame: the longest gap between two frames of the spinning
@@ -135,7 +153,8 @@ void measure(const char *name, QQuickWindow *window, QObject *editor, QObject *a
     std::printf("%s\n", name);
     std::printf("  built: %s in %.0f ms (requests %.0f ms, %d frames)\n", finished ? "complete" : "NOT complete",
                 buildMs, requestMs, frames);
-    std::printf("  longest frame while building: %.1f ms\n", longestFrame);
+    std::printf("  longest frame while building: %.1f ms (idle window over 1 s: %.1f ms, %.2f x)\n", longestFrame,
+                floorFrame, floorFrame > 0 ? longestFrame / floorFrame : 0.0);
     std::printf("  first open (refresh + filters): %.1f ms\n", openMs);
     std::printf("  search pass \"speed\": %.1f ms, clearing it: %.1f ms (median of 10)\n", median(filter),
                 median(clear));
