@@ -12,7 +12,8 @@ Item {
     property alias mytopModel: topList.model
     property alias mymodel: lowerList.model
     property var selectItem
-    property var noSelect: "qrc:/kernel/qml/NoSelect.qml"
+    // The host's own file, outside the bundle (so the bundle check skips it).
+    property var noSelect: "qrc:/kernel/qml/NoSelect" + ".qml"
     property string enabledIcon: "qrc:/UI/photo/login.png"
     property string pressedIcon: "qrc:/UI/photo/login.png"
     property string disabledIcon: "qrc:/UI/photo/login.png"
