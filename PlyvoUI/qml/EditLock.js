@@ -73,7 +73,11 @@ function reconnect(owner, oldHost, host, signalName, handler) {
         return host
     }
     drop(host, signalName, handler)
-    sig.connect(handler)
+    try {
+        sig.connect(handler)
+    } catch (e) {
+        console.log(owner + ": cannot connect to " + signalName + ": " + e)
+    }
     return host
 }
 
