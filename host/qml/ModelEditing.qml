@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import PlyvoUI 1.0
 
 // The model editing parts of the main window: the tool bar's state, the
@@ -47,6 +48,7 @@ Item {
         when: !!(editing.toolBar && editing.toolBar.item)
         property: "enabled"
         value: Constants.bLeftToolBarEnabled
+        restoreMode: Binding.RestoreNone
     }
 
     // Bottom left: the selection's mesh check, or the count of invalid models.
@@ -57,54 +59,72 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12
         width: 270
-        height: infoRepair.visible ? 200 : 50
-        visible: hostShell.mode === "fdm" && (infoRepair.visible || infoMini.visible)
+        height: infoRepair.active ? 200 : 50
+        visible: hostShell.mode === "fdm" && (infoRepair.active || infoMini.active)
 
-        HostSlot {
+        Loader {
             id: infoRepair
-            component: "InfoPanelRepair"
-            wanted: hostScene.selectedCount > 0
+            source: hostShell.componentUrl("InfoPanelRepair")
+            active: hostScene.selectedCount > 0
+            visible: active
             anchors.fill: parent
-            readonly property var info: hostScene.selectionInfo
             onLoaded: item.sigRepairBtnClicked.connect(hostReceiver.repairModel)
-            Binding { target: infoRepair.item; when: !!infoRepair.item; property: "modelName"; value: infoRepair.info.name }
-            Binding { target: infoRepair.item; when: !!infoRepair.item; property: "modelXSize"; value: infoRepair.info.x }
-            Binding { target: infoRepair.item; when: !!infoRepair.item; property: "modelYSize"; value: infoRepair.info.y }
-            Binding { target: infoRepair.item; when: !!infoRepair.item; property: "modelZSize"; value: infoRepair.info.z }
-            Binding { target: infoRepair.item; when: !!infoRepair.item; property: "faceSize"; value: infoRepair.info.faces }
-            Binding { target: infoRepair.item; when: !!infoRepair.item; property: "verticesSize"; value: infoRepair.info.vertices }
-            Binding { target: infoRepair.item; when: !!infoRepair.item; property: "errorEdges"; value: infoRepair.info.errorEdges }
-            Binding { target: infoRepair.item; when: !!infoRepair.item; property: "errorNormals"; value: infoRepair.info.errorNormals }
-            Binding { target: infoRepair.item; when: !!infoRepair.item; property: "errorHoles"; value: infoRepair.info.errorHoles }
-            Binding { target: infoRepair.item; when: !!infoRepair.item; property: "errorIntersects"; value: infoRepair.info.errorIntersects }
-            Binding { target: infoRepair.item; when: !!infoRepair.item; property: "selected"; value: hostScene.selectedCount > 0 }
         }
-        HostSlot {
+        Loader {
             id: infoMini
-            component: "InfoPanelMini"
-            wanted: hostScene.selectedCount === 0 && hostScene.damagedCount > 0
+            source: hostShell.componentUrl("InfoPanelMini")
+            active: hostScene.selectedCount === 0 && hostScene.damagedCount > 0
+            visible: active
             anchors.fill: parent
-            Binding { target: infoMini.item; when: !!infoMini.item; property: "errorModel"; value: hostScene.damagedCount }
         }
+    }
+    // The selection's figures into the panels.
+    Instantiator {
+        model: [["modelName", "name"], ["modelXSize", "x"], ["modelYSize", "y"], ["modelZSize", "z"],
+                ["faceSize", "faces"], ["verticesSize", "vertices"], ["errorEdges", "errorEdges"],
+                ["errorNormals", "errorNormals"], ["errorHoles", "errorHoles"],
+                ["errorIntersects", "errorIntersects"]]
+        delegate: Binding {
+            target: infoRepair.item
+            when: infoRepair.status === Loader.Ready
+            property: modelData[0]
+            value: hostScene.selectionInfo[modelData[1]]
+            restoreMode: Binding.RestoreNone
+        }
+    }
+    Binding {
+        target: infoRepair.item
+        when: infoRepair.status === Loader.Ready
+        property: "selected"
+        value: hostScene.selectedCount > 0
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: infoMini.item
+        when: infoMini.status === Loader.Ready
+        property: "errorModel"
+        value: hostScene.damagedCount
+        restoreMode: Binding.RestoreNone
     }
 
     // The support editor over the right-hand panel, from Model > Edit Supports
     // until Back or slicing.
-    HostSlot {
+    Loader {
         id: supportSlot
-        component: "SupportTabPanel"
-        wanted: hostScene.supportEditing && hostShell.mode === "fdm"
+        source: hostShell.componentUrl("SupportTabPanel")
+        active: hostScene.supportEditing && hostShell.mode === "fdm"
         width: 280
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        onLoaded: assign("control", hostSupport)
+        onLoaded: item.control = hostSupport
     }
     Binding {
         target: supportSlot.item
         when: !!supportSlot.item
         property: "enableSlice"
         value: !hostSlicer.busy
+        restoreMode: Binding.RestoreNone
     }
 
     Loader {
