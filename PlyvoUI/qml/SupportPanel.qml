@@ -18,6 +18,8 @@ Rectangle {
     readonly property int resetButtonHeight: 23
     readonly property int resetButtonWidth: 160
     readonly property real minimumGrid: 0.1
+    // The boxes keep their dark background in both themes.
+    readonly property color boxTextColor: "#E3EBEE"
     readonly property alias gridField: gridField
     readonly property alias angleField: angleField
     readonly property alias bedCheck: bedCheck
@@ -80,7 +82,7 @@ Rectangle {
             spacing: 10
             Text {
                 text: qsTr("Auto Support")
-                color: Constants.textColor
+                color: panel.boxTextColor
                 font.family: Constants.labelFontFamily
                 font.pixelSize: Constants.labelFontPixelSize
             }
@@ -90,7 +92,7 @@ Rectangle {
                     width: 100
                     height: 28
                     text: qsTr("Support Grid")
-                    color: Constants.textColor
+                    color: panel.boxTextColor
                     verticalAlignment: Text.AlignVCenter
                     font.family: Constants.labelFontFamily
                     font.pixelSize: Constants.labelFontPixelSize
@@ -120,7 +122,7 @@ Rectangle {
                     width: 100
                     height: 28
                     text: qsTr("Maximum Angle")
-                    color: Constants.textColor
+                    color: panel.boxTextColor
                     verticalAlignment: Text.AlignVCenter
                     font.family: Constants.labelFontFamily
                     font.pixelSize: Constants.labelFontPixelSize
@@ -188,7 +190,7 @@ Rectangle {
             x: panel.margin
             y: 6
             text: qsTr("Custom Support")
-            color: Constants.textColor
+            color: panel.boxTextColor
             font.family: Constants.labelFontFamily
             font.pixelSize: Constants.labelFontPixelSize
         }

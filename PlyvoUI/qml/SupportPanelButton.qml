@@ -19,7 +19,8 @@ Button {
     }
     contentItem: Text {
         text: control.text
-        color: control.down || control.hovered ? "#FFFFFF" : "#3492FF"
+        // White also on the blue of a disabled mode button, so the label stays legible.
+        color: control.down || control.hovered || !control.enabled ? "#FFFFFF" : "#3492FF"
         font: control.font
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -11,7 +11,9 @@
 namespace {
 QVariantMap vectorValue(const QVector3D &v)
 {
-    return {{QStringLiteral("x"), double(v.x())}, {QStringLiteral("y"), double(v.y())}, {QStringLiteral("z"), double(v.z())}};
+    return {{QStringLiteral("x"), double(v.x())},
+            {QStringLiteral("y"), double(v.y())},
+            {QStringLiteral("z"), double(v.z())}};
 }
 
 bool finiteVector(const QVector3D &v)
@@ -56,9 +58,8 @@ void EditObject::setLocked(bool locked)
 
 void EditObject::record(const QString &member, const QVariant &value)
 {
-    m_writes << QVariantMap {{QStringLiteral("member"), member},
-                             {QStringLiteral("value"), value},
-                             {QStringLiteral("locked"), m_locked}};
+    m_writes << QVariantMap {
+        {QStringLiteral("member"), member}, {QStringLiteral("value"), value}, {QStringLiteral("locked"), m_locked}};
 }
 
 // ---- move -------------------------------------------------------------------
@@ -252,8 +253,7 @@ QVector3D HostSplit::defauletPos() const
     const SceneModel::Model *m = m_scene->primaryModel();
     if (!m)
         return QVector3D();
-    return QVector3D(qMax(0.f, m->position.x()), qMax(0.f, m->position.y()),
-                     m->position.z() + m->scaledSize().z() / 2);
+    return QVector3D(qMax(0.f, m->position.x()), qMax(0.f, m->position.y()), m->position.z() + m->scaledSize().z() / 2);
 }
 
 void HostSplit::setPosition(const QVector3D &position)
@@ -401,8 +401,14 @@ void HostSupport::startEditing()
 
 HostTool::HostTool(const QString &name, const QString &icon, const QString &source, QObject *control, bool enabled,
                    SceneModel *scene, HostShell *shell, QObject *parent)
-    : QObject(parent), m_name(name), m_icon(icon), m_source(source), m_control(control), m_enabled(enabled),
-      m_scene(scene), m_shell(shell)
+    : QObject(parent),
+      m_name(name),
+      m_icon(icon),
+      m_source(source),
+      m_control(control),
+      m_enabled(enabled),
+      m_scene(scene),
+      m_shell(shell)
 {
     setObjectName(QStringLiteral("tool_") + name);
     connect(shell, &HostShell::themeChanged, this, &HostTool::iconsChanged);
@@ -496,24 +502,22 @@ void setUpModelEditing(HostServices &services)
     auto *clone = new HostClone(scene, shell, &services);
     auto *split = new HostSplit(scene, shell, &services);
     auto *support = new HostSupport(scene, shell, services.slicer(), &services);
-    const QList<QPair<QString, QObject *>> objects {{QStringLiteral("hostMove"), move},
-                                                    {QStringLiteral("hostRotate"), rotate},
-                                                    {QStringLiteral("hostScale"), scale},
-                                                    {QStringLiteral("hostMirror"), mirror},
-                                                    {QStringLiteral("hostClone"), clone},
-                                                    {QStringLiteral("hostSplit"), split},
-                                                    {QStringLiteral("hostSupport"), support}};
+    const QList<QPair<QString, QObject *>> objects {
+        {QStringLiteral("hostMove"), move},      {QStringLiteral("hostRotate"), rotate},
+        {QStringLiteral("hostScale"), scale},    {QStringLiteral("hostMirror"), mirror},
+        {QStringLiteral("hostClone"), clone},    {QStringLiteral("hostSplit"), split},
+        {QStringLiteral("hostSupport"), support}};
     for (const auto &o : objects) {
         o.second->setObjectName(o.first);
         services.addContextObject(o.first, o.second);
     }
 
     const QString popups = QStringLiteral("qrc:/host/qml/tools/");
-    auto tool = [&](const QString &name, const QString &icon, const QString &popup, QObject *control,
-                    bool enabled = true) {
-        return new HostTool(name, icon, popup.isEmpty() ? QString() : popups + popup, control, enabled, scene, shell,
-                            &services);
-    };
+    auto tool
+        = [&](const QString &name, const QString &icon, const QString &popup, QObject *control, bool enabled = true) {
+              return new HostTool(name, icon, popup.isEmpty() ? QString() : popups + popup, control, enabled, scene,
+                                  shell, &services);
+          };
     HostTool *pick = tool(QObject::tr("Pick"), QStringLiteral("pick"), QString(), nullptr);
     const QList<HostTool *> lower {
         tool(QObject::tr("Move"), QStringLiteral("move"), QStringLiteral("MovePopup.qml"), move),

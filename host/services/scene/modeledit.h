@@ -119,7 +119,7 @@ public:
     Q_INVOKABLE void reset();
 
 protected:
-    void sceneChanged() override {}
+    void sceneChanged() override { }
 };
 
 class HostClone : public EditObject
@@ -132,7 +132,7 @@ public:
     Q_INVOKABLE void open();
 
 protected:
-    void sceneChanged() override {}
+    void sceneChanged() override { }
 };
 
 class HostSplit : public EditObject
@@ -189,7 +189,7 @@ signals:
     void editingChanged();
 
 protected:
-    void sceneChanged() override {}
+    void sceneChanged() override { }
 
 private:
     SlicerService *m_slicer;
