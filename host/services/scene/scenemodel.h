@@ -5,11 +5,11 @@
 
 #include <QObject>
 #include <QPointF>
-#include <QVector3D>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QVector3D>
 #include <QVector>
 
 class SettingMap;

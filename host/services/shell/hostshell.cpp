@@ -297,18 +297,18 @@ bool HostShell::runAction(const QString &action, const QString &origin)
         } else if (arg == QLatin1String("center") || arg.startsWith(QLatin1String("mirror"))) {
             // Through the editing objects, as their pop-ups do.
             const bool center = arg == QLatin1String("center");
-            QObject *editor = parent() ? parent()->findChild<QObject *>(
-                                             center ? QStringLiteral("hostMove") : QStringLiteral("hostMirror"),
-                                             Qt::FindDirectChildrenOnly)
-                                       : nullptr;
+            QObject *editor = parent()
+                ? parent()->findChild<QObject *>(center ? QStringLiteral("hostMove") : QStringLiteral("hostMirror"),
+                                                 Qt::FindDirectChildrenOnly)
+                : nullptr;
             if (m_scene->selectedCount() == 0)
                 notify(tr("No model is selected"), true);
             else if (!editor || !QMetaObject::invokeMethod(editor, qPrintable(arg)))
                 notify(tr("Unknown command action \"%1\" (%2)").arg(action, origin), true);
         } else if (arg == QLatin1String("editSupports")) {
             m_scene->setSupportEditing(true);
-        } else if (QStringList {QStringLiteral("copy"), QStringLiteral("arrange"), QStringLiteral("layFlat")}
-                       .contains(arg)) {
+        } else if (QStringList {QStringLiteral("copy"), QStringLiteral("arrange"), QStringLiteral("layFlat")}.contains(
+                       arg)) {
             notify(tr("%1: %2 models").arg(arg).arg(m_scene->selectedCount()));
         } else {
             notify(tr("Unknown command action \"%1\" (%2)").arg(action, origin), true);
