@@ -10,6 +10,7 @@ Item {
     property var selectItem
     readonly property alias popupLoader: loader
     readonly property alias frame: frame
+    readonly property alias toolList: list
 
     anchors.fill: parent
 

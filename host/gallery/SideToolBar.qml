@@ -30,11 +30,20 @@ Item {
                            item: toolComponent.createObject(root),
                            enabledIcon: "qrc:/UI/photo/" + names[i] + suffix + ".png",
                            pressedIcon: "qrc:/UI/photo/" + names[i] + suffix + "_d.png" })
-        Qt.callLater(function () {
-            var second = bar.children[0].children[0].children[0].itemAtIndex(1)
+        clickLater.start()
+    }
+    Timer {
+        id: clickLater
+        interval: 100
+        repeat: true
+        onTriggered: {
+            var second = bar.toolList.itemAtIndex(1)
+            if (!second)
+                return
+            stop()
             bar._clicked(second)
             bar.popupLoader.sourceComponent = popup
             root.galleryReady = true
-        })
+        }
     }
 }

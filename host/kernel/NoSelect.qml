@@ -1,22 +1,23 @@
 import QtQuick 2.15
-import PlyvoUI 1.0
 
 // The tool bar's pop-up while the chosen tool has nothing to work on: the
-// notice that no model is selected.
+// notice that no model is selected (when the bundle has it).
 Item {
     id: popup
     property var com
-    readonly property alias notice: notice
+    readonly property alias notice: loader.item
 
-    width: notice.width
-    height: notice.height
+    width: loader.item ? loader.item.width : 0
+    height: loader.item ? loader.item.height : 0
 
     function execute() {
-        notice.control = com
+        if (loader.item)
+            loader.item.control = com
     }
 
-    SelectModelDlg {
-        id: notice
+    Loader {
+        id: loader
         y: -10
+        source: hostShell.componentUrl("SelectModelDlg")
     }
 }

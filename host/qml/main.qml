@@ -190,12 +190,12 @@ Window {
                 }
             }
 
-            // Loaded for good; hidden in the laser and plotter modes and,
-            // through Constants.mainPreviewShow, in preview.
+            // Loaded for good; hidden outside the FDM mode (in preview also
+            // through Constants.mainPreviewShow).
             HostSlot {
                 id: leftToolBar
                 component: "LeftToolBar"
-                visible: mode === "fdm" || mode === "preview"
+                visible: mode === "fdm"
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom

@@ -305,6 +305,8 @@ bool HostShell::runAction(const QString &action, const QString &origin)
                 notify(tr("No model is selected"), true);
             else if (!editor || !QMetaObject::invokeMethod(editor, qPrintable(arg)))
                 notify(tr("Unknown command action \"%1\" (%2)").arg(action, origin), true);
+            else
+                notify(tr("%1: %2 models").arg(arg).arg(m_scene->selectedCount()));
         } else if (arg == QLatin1String("editSupports")) {
             m_scene->setSupportEditing(true);
         } else if (QStringList {QStringLiteral("copy"), QStringLiteral("arrange"), QStringLiteral("layFlat")}.contains(
