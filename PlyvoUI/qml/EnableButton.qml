@@ -11,6 +11,9 @@ Item {
     id: control
     property string enabledIconSource
     property string pressedIconSource
+    // Kept for the tool bars, which pass one per tool; the button draws
+    // itself at reduced opacity while disabled.
+    property string disabledIconSource
     property string text
     property bool bottonSelected: false
     property color defaultBgColor: "transparent"

@@ -36,7 +36,7 @@ Window {
     function updateGCode() { hostShell.updateGCode() }
 
     function requestDialog(name) {
-        if (!hub.call("requestMenuDialog", hostReceiver, name))
+        if (!hub.call("requestMenuDialog", hostReceiver, name) && !modelEditing.showDialog(name))
             hostShell.notify(qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)
     }
 
@@ -169,26 +169,10 @@ Window {
                             }
                         }
                     }
-                    Flow {
+                    ScenePlan {
                         anchors.fill: parent
-                        anchors.margins: 20
-                        spacing: 16
-                        Repeater {
-                            model: hostScene.modelNames
-                            Rectangle {
-                                width: 64
-                                height: 64
-                                radius: modelData.indexOf("sphere") === 0 || modelData.indexOf("cylinder") === 0 ? 32 : 4
-                                color: mainWindow.mode === "preview" ? "#e8a33c" : "#1e9be2"
-                                opacity: 0.85
-                                Text {
-                                    anchors.centerIn: parent
-                                    text: modelData
-                                    color: "white"
-                                    font.pixelSize: 10
-                                }
-                            }
-                        }
+                        dark: mainWindow.dark
+                        preview: mainWindow.mode === "preview"
                     }
                 }
                 Text {
@@ -206,13 +190,21 @@ Window {
                 }
             }
 
+            // Loaded for good; hidden outside the FDM mode (in preview also
+            // through Constants.mainPreviewShow).
             HostSlot {
                 id: leftToolBar
                 component: "LeftToolBar"
-                wanted: mode === "fdm"
+                visible: mode === "fdm"
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
+                anchors.topMargin: 20
+                anchors.bottomMargin: 20 + modelEditing.bottomLeftHeight
+                onLoaded: {
+                    assign("mytopModel", hostTopTools)
+                    assign("mymodel", hostTools)
+                }
             }
             HostSlot {
                 id: rightPanel
@@ -274,6 +266,12 @@ Window {
                 anchors.bottom: parent.bottom
             }
 
+            ModelEditing {
+                id: modelEditing
+                anchors.fill: parent
+                toolBar: leftToolBar
+            }
+
             // Problems met at start-up stay in view.
             Rectangle {
                 objectName: "hostProblems"
@@ -303,7 +301,7 @@ Window {
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
                 anchors.leftMargin: (leftToolBar.item ? leftToolBar.width : 0) + 12
-                anchors.bottomMargin: (previewFooter.item ? previewFooter.height : 0) + 12
+                anchors.bottomMargin: (previewFooter.item ? previewFooter.height : 0) + 12 + modelEditing.bottomLeftHeight
                 spacing: 4
                 Repeater {
                     model: hostShell.notices.slice(-4)

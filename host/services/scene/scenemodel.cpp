@@ -42,12 +42,13 @@ double SceneModel::maxHeight() const
 void SceneModel::addModel(const QString &shape)
 {
     static const QStringList shapes {QStringLiteral("cube"), QStringLiteral("cylinder"), QStringLiteral("sphere"),
-                                     QStringLiteral("cone")};
+                                     QStringLiteral("cone"), QStringLiteral("damaged")};
     Model m;
     m.shape = shapes.contains(shape) ? shape : QStringLiteral("cube");
     m.size = 20.0 + 5.0 * (m_serial % 3);
     m.height = m.shape == QLatin1String("sphere") ? m.size : m.size * (1.0 + 0.5 * (m_serial % 2));
     m.name = QStringLiteral("%1_%2").arg(m.shape).arg(++m_serial);
+    prepareNewModel(m);
     for (Model &other : m_models)
         other.selected = false;
     m.selected = true;
@@ -93,6 +94,7 @@ void SceneModel::clone(int count)
             Model c = m;
             c.selected = false;
             c.name = QStringLiteral("%1_%2").arg(m.shape).arg(++m_serial);
+            c.position += QVector3D(float((m.size + 5) * (i + 1)), 0, 0);
             copies << c;
         }
     }

@@ -294,10 +294,23 @@ bool HostShell::runAction(const QString &action, const QString &origin)
             m_scene->splitSelected();
         } else if (arg == QLatin1String("paste")) {
             m_scene->clone(1);
-        } else if (QStringList {QStringLiteral("copy"), QStringLiteral("arrange"), QStringLiteral("layFlat"),
-                                QStringLiteral("center"), QStringLiteral("mirrorX"), QStringLiteral("mirrorY"),
-                                QStringLiteral("mirrorZ")}
-                       .contains(arg)) {
+        } else if (arg == QLatin1String("center") || arg.startsWith(QLatin1String("mirror"))) {
+            // Through the editing objects, as their pop-ups do.
+            const bool center = arg == QLatin1String("center");
+            QObject *editor = parent()
+                ? parent()->findChild<QObject *>(center ? QStringLiteral("hostMove") : QStringLiteral("hostMirror"),
+                                                 Qt::FindDirectChildrenOnly)
+                : nullptr;
+            if (m_scene->selectedCount() == 0)
+                notify(tr("No model is selected"), true);
+            else if (!editor || !QMetaObject::invokeMethod(editor, qPrintable(arg)))
+                notify(tr("Unknown command action \"%1\" (%2)").arg(action, origin), true);
+            else
+                notify(tr("%1: %2 models").arg(arg).arg(m_scene->selectedCount()));
+        } else if (arg == QLatin1String("editSupports")) {
+            m_scene->setSupportEditing(true);
+        } else if (QStringList {QStringLiteral("copy"), QStringLiteral("arrange"), QStringLiteral("layFlat")}.contains(
+                       arg)) {
             notify(tr("%1: %2 models").arg(arg).arg(m_scene->selectedCount()));
         } else {
             notify(tr("Unknown command action \"%1\" (%2)").arg(action, origin), true);
@@ -385,9 +398,19 @@ void HostReceiver::saveProject(const QString &name)
     }
     m_shell->notify(tr("Project \"%1\" saved").arg(name));
 }
-void HostReceiver::clone(int count)
+void HostReceiver::clone(const QVariant &count)
 {
-    m_scene->clone(count);
+    bool ok = false;
+    const int n = count.toString().trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > 9) {
+        m_shell->notify(tr("Clone count \"%1\" is not 1 to 9: nothing cloned").arg(count.toString()), true);
+        return;
+    }
+    if (m_scene->selectedCount() == 0) {
+        m_shell->notify(tr("No model is selected: nothing cloned"), true);
+        return;
+    }
+    m_scene->clone(n);
 }
 QString HostReceiver::getWebsite() const
 {
@@ -436,7 +459,8 @@ void HostReceiver::delSelectedModel()
 }
 void HostReceiver::repairModel()
 {
-    m_shell->notify(tr("Model repaired"));
+    const int repaired = m_scene->repairSelection();
+    m_shell->notify(repaired > 0 ? tr("%n model(s) repaired", nullptr, repaired) : tr("Nothing to repair"));
 }
 void HostReceiver::setBaseHeight(double value)
 {

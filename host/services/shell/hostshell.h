@@ -124,7 +124,8 @@ public:
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void writeReg(bool value);
     Q_INVOKABLE void saveProject(const QString &name);
-    Q_INVOKABLE void clone(int count);
+    // A count of copies from 1 to 9 (as the clone dialog gives it, text or number).
+    Q_INVOKABLE void clone(const QVariant &count);
     Q_INVOKABLE QString getWebsite() const;
     Q_INVOKABLE QString getCurrentVersion() const;
     Q_INVOKABLE int getMinutes() const { return m_minutes; }
