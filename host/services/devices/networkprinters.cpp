@@ -90,7 +90,7 @@ private:
         const QString fault = this->fault(mac);
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket, state, fault, mac] {
-            while (socket->bytesAvailable() > 0) {
+            while (socket->isOpen() && socket->bytesAvailable() > 0) {
                 if (!state->haveHeader) {
                     state->header += socket->read(qMin<qint64>(socket->bytesAvailable(), 4096));
                     const int nl = state->header.indexOf('\n');
@@ -110,7 +110,8 @@ private:
                         socket->abort();
                         return;
                     }
-                    take(socket, *state, rest, fault, mac);
+                    if (!take(socket, *state, rest, fault, mac))
+                        return;
                     continue;
                 }
                 if (!take(socket, *state, socket->read(kChunk), fault, mac))
