@@ -21,6 +21,8 @@ BasicDialog {
     property var iotPrintedTimesMap: ({})
 
     readonly property string rowUrl: "qrc:/PlyvoUI/secondqml/PrintingControlItem.qml"
+    property var _rowByName: ({})
+    property var _rowComponent: null
 
     signal sigViewPrintingInfomation(var deviceName, var deviceID, var deviceTBId)
     signal sigPrintingStatus(var status)
@@ -89,14 +91,10 @@ BasicDialog {
         var n = Number(value)
         return isNaN(n) ? undefined : n
     }
-    // Maps are replaced rather than changed in place, so bindings see them move.
+    // The caches change in place: nothing binds to them, and a copy per
+    // value would cost more than the feed itself.
     function _store(mapName, key, value) {
-        var m = control[mapName]
-        var copy = {}
-        for (var k in m)
-            copy[k] = m[k]
-        copy[key] = value
-        control[mapName] = copy
+        control[mapName][key] = value
     }
     // One property of forms 5 and 6. An unknown state code or a value that is
     // not a number leaves its cache as it was.
@@ -168,7 +166,7 @@ BasicDialog {
             else
                 _store("iotDeviceStatusMap", String(productName), String(status) === "ONLINE" ? "online" : "offline")
         }
-        _update(false)
+        _update(false, String(productName))
     }
 
     // Form 5: Success, Data.List.PropertyStatusInfo entries with Identifier, Value.
@@ -184,7 +182,7 @@ BasicDialog {
                     if (list[i])
                         _applyProperty(String(productName), list[i].Identifier, list[i].Value, 5)
         }
-        _update(false)
+        _update(false, String(productName))
     }
 
     // Form 6: code, result entries with key, value.
@@ -198,7 +196,7 @@ BasicDialog {
                     if (doc.result[i])
                         _applyProperty(String(productName), doc.result[i].key, doc.result[i].value, 6)
         }
-        _update(false)
+        _update(false, String(productName))
     }
 
     // Form 7: code, result.printProgress and result.printJobTime, each a list
@@ -217,7 +215,7 @@ BasicDialog {
             if (t !== undefined && t >= 0)
                 _store("iotPrintedTimesMap", String(productName), t)
         }
-        _update(false)
+        _update(false, String(productName))
     }
 
     // Every device list destroys the rows and builds one per listed device,
@@ -229,35 +227,46 @@ BasicDialog {
             old[i].parent = null
             old[i].destroy()
         }
-        var component = Qt.createComponent(rowUrl)
-        if (component.status !== Component.Ready) {
-            console.warn("PrintingControlInfoDlg: the row cannot be built: " + component.errorString())
+        _rowByName = {}
+        if (!_rowComponent)
+            _rowComponent = Qt.createComponent(rowUrl)
+        if (_rowComponent.status !== Component.Ready) {
+            console.warn("PrintingControlInfoDlg: the row cannot be built: " + _rowComponent.errorString())
             return
         }
+        var byName = {}
         for (i = 0; i < serDeviceNameArray.length; ++i) {
             var name = serDeviceNameArray[i]
-            var row = component.createObject(rowColumn, {
+            var row = _rowComponent.createObject(rowColumn, {
                 visible: true,
                 deviceName: serNickNameMap[name] !== undefined ? serNickNameMap[name] : name,
                 deviceID: name,
                 deviceTBId: serTbIdMap[name] !== undefined ? serTbIdMap[name] : ""
             })
-            if (row)
-                row.sigViewPrintBtnClicked.connect(control.sigViewPrintingInfomation)
+            if (!row)
+                continue
+            row.sigViewPrintBtnClicked.connect(control.sigViewPrintingInfomation)
+            byName[name] = row
         }
+        _rowByName = byName
     }
 
     // Rows follow the caches; then the menu bar learns whether anything prints.
     // After a device list, a device nothing was heard of yet keeps its row.
-    function _update(afterList) {
-        var rows = printingRows()
+    // A feed names its device: only that row needs a look.
+    function _update(afterList, onlyName) {
+        var names = serDeviceNameArray
         var any = false
-        for (var i = 0; i < rows.length; ++i) {
-            var row = rows[i]
-            var name = row.deviceID
+        for (var i = 0; i < names.length; ++i) {
+            var name = names[i]
             var printing = isPrinting(name)
             if (printing)
                 any = true
+            if (onlyName !== undefined && name !== onlyName)
+                continue
+            var row = _rowByName[name]
+            if (!row)
+                continue
             var unheard = iotDeviceStatusMap[name] === undefined && iotPrintStateMap[name] === undefined
             if (!(afterList && unheard))
                 row.visible = printing

@@ -8,7 +8,6 @@
 #include "slicerservice.h"
 #include "transferpayload.h"
 
-#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
@@ -24,36 +23,57 @@ const qint64 kChunk = 256 * 1024;
 
 // ---- the printers' side ----------------------------------------------------
 
-// The simulated printers' receivers, on the network thread. Each listens on
-// a loopback port of its own, reads a header line ({"name", "size", "zip"})
-// and the file, acknowledges what it has ("ACK n") and confirms the whole
-// ("DONE size sha256"). A file name is kept as data only.
+// The simulated printers. Each printer's receiver runs on a thread of its own
+// and listens on a loopback port of its own; it reads a header line ({"name",
+// "size", "zip"}) and the file, acknowledges what it has ("ACK n") and
+// confirms the whole ("DONE size crc32"). A file name is kept as data only.
 class SimulatedNetwork : public QObject
 {
     Q_OBJECT
 public:
     struct Endpoint
     {
-        QTcpServer *server = nullptr;
         QString fault;
     };
 
-    // Called on the network thread.
-    Q_INVOKABLE quint16 addEndpoint(const QString &mac)
+    ~SimulatedNetwork() override
     {
-        auto *server = new QTcpServer(this);
-        if (!server->listen(QHostAddress::LocalHost, 0)) {
-            qWarning("network: no loopback port for %s: %s", qPrintable(mac), qPrintable(server->errorString()));
-            delete server;
-            return 0;
+        for (QThread *t : qAsConst(m_threads)) {
+            t->quit();
+            t->wait();
+            delete t;
         }
-        connect(server, &QTcpServer::newConnection, this, [this, server, mac] {
-            while (QTcpSocket *s = server->nextPendingConnection())
-                serve(s, mac);
-        });
-        QMutexLocker lock(&m_mutex);
-        m_endpoints[mac].server = server;
-        return server->serverPort();
+    }
+
+    // Each printer is a machine of its own: its receiver runs on a thread
+    // of its own. Returns the loopback port it listens on (0 on failure).
+    quint16 addEndpoint(const QString &mac)
+    {
+        auto *thread = new QThread;
+        thread->setObjectName(QStringLiteral("printer ") + mac);
+        auto *host = new QObject;
+        host->moveToThread(thread);
+        connect(thread, &QThread::finished, host, &QObject::deleteLater);
+        thread->start();
+        m_threads << thread;
+        quint16 port = 0;
+        QMetaObject::invokeMethod(
+            host,
+            [this, host, mac, &port] {
+                auto *server = new QTcpServer(host);
+                if (!server->listen(QHostAddress::LocalHost, 0)) {
+                    qWarning("network: no loopback port for %s: %s", qPrintable(mac),
+                             qPrintable(server->errorString()));
+                    return;
+                }
+                connect(server, &QTcpServer::newConnection, server, [this, server, mac] {
+                    while (QTcpSocket *s = server->nextPendingConnection())
+                        serve(s, mac);
+                });
+                port = server->serverPort();
+            },
+            Qt::BlockingQueuedConnection);
+        return port;
     }
 
     void setFault(const QString &mac, const QString &fault)
@@ -84,7 +104,7 @@ private:
             qint64 size = -1;
             qint64 got = 0;
             qint64 lastAck = 0;
-            QCryptographicHash hash {QCryptographicHash::Sha256};
+            quint32 crc = 0;
         };
         auto state = std::make_shared<State>();
         const QString fault = this->fault(mac);
@@ -126,7 +146,7 @@ private:
         if (bytes.isEmpty())
             return true;
         state.got += bytes.size();
-        state.hash.addData(bytes);
+        state.crc = TransferPayload::crc32(state.crc, bytes.constData(), bytes.size());
         if (fault == QLatin1String("cut") && state.got * 2 >= state.size) {
             // What was acknowledged still goes out; then the link drops.
             socket->flush();
@@ -140,7 +160,7 @@ private:
             socket->write("ACK " + QByteArray::number(state.got) + '\n');
         }
         if (state.got >= state.size) {
-            QByteArray sum = state.hash.result().toHex();
+            QByteArray sum = QByteArray::number(state.crc, 16);
             if (fault == QLatin1String("checksum"))
                 sum[0] = sum.at(0) == '0' ? '1' : '0';
             socket->write("DONE " + QByteArray::number(state.got) + ' ' + sum + '\n');
@@ -155,23 +175,23 @@ private:
     }
 
     mutable QMutex m_mutex;
+    QList<QThread *> m_threads;
     QHash<QString, Endpoint> m_endpoints;
     QVariantList m_received;
 };
 
 // ---- the host's side ---------------------------------------------------------
 
-// Sends files on the transfer thread and reports acknowledged bytes.
-class TransferWorker : public QObject
+// One transfer to one printer, on a thread of its own: writes the file,
+// reads the printer's acknowledgements and its final confirmation.
+class TransferLink : public QObject
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE void send(int job, quint16 port, const QByteArray &gcode, const QString &name, bool zip, int silenceMs)
+    // The checksum is worked out while the bytes go out.
+    void start(int job, quint16 port, const TransferPayload &payload, int silenceMs)
     {
-        // Packing happens here, off the GUI thread.
-        const TransferPayload payload = TransferPayload::make(gcode, name, zip);
         const QByteArray data = payload.data;
-        const QByteArray expected = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
         const qint64 total = data.size();
         auto *socket = new QTcpSocket(this);
         auto *silence = new QTimer(socket);
@@ -181,6 +201,7 @@ public:
         {
             qint64 sent = 0;
             qint64 acked = 0;
+            quint32 crc = 0;
             QByteArray lines;
             bool over = false;
         };
@@ -199,6 +220,7 @@ public:
             while (state->sent < data.size() && socket->bytesToWrite() < 4 * kChunk) {
                 const qint64 n = qMin<qint64>(kChunk, data.size() - state->sent);
                 socket->write(data.constData() + state->sent, n);
+                state->crc = TransferPayload::crc32(state->crc, data.constData() + state->sent, n);
                 state->sent += n;
             }
         };
@@ -212,7 +234,7 @@ public:
             silence->start();
         });
         connect(socket, &QTcpSocket::bytesWritten, this, [pump] { pump(); });
-        connect(socket, &QTcpSocket::readyRead, this, [this, job, socket, state, silence, finish, total, expected] {
+        connect(socket, &QTcpSocket::readyRead, this, [this, job, socket, state, silence, finish, total] {
             state->lines += socket->readAll();
             int nl;
             while ((nl = state->lines.indexOf('\n')) >= 0) {
@@ -224,7 +246,7 @@ public:
                     emit progress(job, state->acked, total);
                 } else if (parts.value(0) == "DONE") {
                     const bool sizeOk = parts.value(1).toLongLong() == total;
-                    const bool sumOk = parts.value(2) == expected;
+                    const bool sumOk = state->sent == total && parts.value(2) == QByteArray::number(state->crc, 16);
                     finish(sizeOk && sumOk,
                            sizeOk ? (sumOk ? QString() : QStringLiteral("checksum")) : QStringLiteral("size"));
                     return;
@@ -241,6 +263,62 @@ public:
 signals:
     void progress(int job, qint64 acked, qint64 total);
     void done(int job, bool ok, qint64 acked, qint64 total, const QString &why);
+};
+
+// Packs files on the transfer thread and starts one link per printer.
+class TransferWorker : public QObject
+{
+    Q_OBJECT
+public:
+    ~TransferWorker() override { shutDown(); }
+
+    // Packs the file once and sends it to every (job, port) pair.
+    Q_INVOKABLE void send(const QVariantList &targets, const QByteArray &gcode, const QString &name, bool zip,
+                          int silenceMs)
+    {
+        // Packing happens here, off the GUI thread.
+        const TransferPayload payload = TransferPayload::make(gcode, name, zip);
+        for (const QVariant &t : targets) {
+            const QVariantList pair = t.toList();
+            auto *thread = new QThread;
+            thread->setObjectName(QStringLiteral("transfer %1").arg(pair.value(0).toInt()));
+            auto *link = new TransferLink;
+            link->moveToThread(thread);
+            connect(link, &TransferLink::progress, this, &TransferWorker::progress);
+            connect(link, &TransferLink::done, this, &TransferWorker::done);
+            connect(link, &TransferLink::done, thread, &QThread::quit);
+            connect(thread, &QThread::finished, link, &QObject::deleteLater);
+            connect(thread, &QThread::finished, this, [this, thread] {
+                m_links.removeOne(thread);
+                thread->deleteLater();
+            });
+            m_links << thread;
+            thread->start();
+            const int job = pair.value(0).toInt();
+            const quint16 port = quint16(pair.value(1).toUInt());
+            QMetaObject::invokeMethod(
+                link, [link, job, port, payload, silenceMs] { link->start(job, port, payload, silenceMs); });
+        }
+    }
+    // Ends the links still running (at shut-down).
+    Q_INVOKABLE void shutDown()
+    {
+        const QList<QThread *> links = m_links;
+        m_links.clear();
+        for (QThread *t : links) {
+            t->disconnect(this);
+            t->quit();
+            t->wait();
+            delete t;
+        }
+    }
+
+signals:
+    void progress(int job, qint64 acked, qint64 total);
+    void done(int job, bool ok, qint64 acked, qint64 total, const QString &why);
+
+private:
+    QList<QThread *> m_links;
 };
 
 // ---- the service ---------------------------------------------------------------
@@ -262,10 +340,6 @@ NetworkPrinters::NetworkPrinters(PrinterFleet *printers, DeviceTableModel *table
 {
     setObjectName(QStringLiteral("hostNetwork"));
     m_network = new SimulatedNetwork;
-    m_network->moveToThread(&m_networkThread);
-    connect(&m_networkThread, &QThread::finished, m_network, &QObject::deleteLater);
-    m_networkThread.setObjectName(QStringLiteral("simulated network"));
-    m_networkThread.start();
     m_worker = new TransferWorker;
     m_worker->moveToThread(&m_transferThread);
     connect(&m_transferThread, &QThread::finished, m_worker, &QObject::deleteLater);
@@ -278,10 +352,10 @@ NetworkPrinters::NetworkPrinters(PrinterFleet *printers, DeviceTableModel *table
 
 NetworkPrinters::~NetworkPrinters()
 {
+    QMetaObject::invokeMethod(m_worker, "shutDown", Qt::BlockingQueuedConnection);
     m_transferThread.quit();
     m_transferThread.wait();
-    m_networkThread.quit();
-    m_networkThread.wait();
+    delete m_network;
 }
 
 void NetworkPrinters::setSilenceTimeout(int ms)
@@ -311,9 +385,7 @@ quint16 NetworkPrinters::ensureEndpoint(const QString &key)
 {
     if (m_ports.contains(key))
         return m_ports.value(key);
-    quint16 port = 0;
-    QMetaObject::invokeMethod(m_network, "addEndpoint", Qt::BlockingQueuedConnection, Q_RETURN_ARG(quint16, port),
-                              Q_ARG(QString, key));
+    const quint16 port = m_network->addEndpoint(key);
     m_ports.insert(key, port);
     return port;
 }
@@ -385,6 +457,7 @@ int NetworkPrinters::sendData(const QByteArray &data, const QString &fileName)
         return 0;
     }
     int started = 0;
+    QVariantList targets;
     for (int row : rows) {
         const QString mac = m_table->macAt(row), ip = m_table->ipAt(row), name = m_table->nameAt(row);
         bool busy = false;
@@ -405,12 +478,13 @@ int NetworkPrinters::sendData(const QByteArray &data, const QString &fileName)
         const int job = m_nextJob++;
         m_jobs.insert(job, Job {mac, name, data.size()});
         m_table->setTransferStatus(row, 1, true);
-        QMetaObject::invokeMethod(m_worker, "send", Qt::QueuedConnection, Q_ARG(int, job), Q_ARG(quint16, port),
-                                  Q_ARG(QByteArray, data), Q_ARG(QString, fileName),
-                                  Q_ARG(bool, m_table->translateZip()), Q_ARG(int, m_silenceMs));
+        targets << QVariant(QVariantList {job, port});
         ++started;
     }
     if (started > 0) {
+        QMetaObject::invokeMethod(m_worker, "send", Qt::QueuedConnection, Q_ARG(QVariantList, targets),
+                                  Q_ARG(QByteArray, data), Q_ARG(QString, fileName),
+                                  Q_ARG(bool, m_table->translateZip()), Q_ARG(int, m_silenceMs));
         qInfo("network: sending %s to %d printers%s", qPrintable(fileName), started,
               m_table->translateZip() ? " (zipped)" : "");
         emit activeTransfersChanged();

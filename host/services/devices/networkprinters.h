@@ -73,7 +73,6 @@ private:
     QPointer<DeviceTableModel> m_table;
     QPointer<SlicerService> m_slicer;
     QPointer<HostShell> m_shell;
-    QThread m_networkThread;
     QThread m_transferThread;
     SimulatedNetwork *m_network = nullptr;
     TransferWorker *m_worker = nullptr;

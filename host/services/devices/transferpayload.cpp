@@ -18,23 +18,53 @@ void put32(QByteArray &out, quint32 v)
 }
 } // namespace
 
-quint32 TransferPayload::crc32(const QByteArray &data)
+namespace {
+// CRC-32 (IEEE) tables for eight bytes at a time.
+struct CrcTables
 {
-    static quint32 table[256];
-    static bool ready = false;
-    if (!ready) {
+    quint32 t[8][256];
+    CrcTables()
+    {
         for (quint32 i = 0; i < 256; ++i) {
             quint32 c = i;
             for (int k = 0; k < 8; ++k)
                 c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            table[i] = c;
+            t[0][i] = c;
         }
-        ready = true;
+        for (quint32 i = 0; i < 256; ++i) {
+            for (int k = 1; k < 8; ++k)
+                t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
+        }
     }
-    quint32 c = 0xFFFFFFFFu;
-    for (const char ch : data)
-        c = table[(c ^ quint8(ch)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+};
+const CrcTables &crcTables()
+{
+    static const CrcTables tables;
+    return tables;
+}
+} // namespace
+
+quint32 TransferPayload::crc32(quint32 crc, const char *data, qint64 size)
+{
+    const auto &t = crcTables().t;
+    const auto *p = reinterpret_cast<const uchar *>(data);
+    quint32 c = ~crc;
+    while (size >= 8) {
+        const quint32 lo = c ^ qFromLittleEndian<quint32>(p);
+        const quint32 hi = qFromLittleEndian<quint32>(p + 4);
+        c = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^ t[3][hi & 0xFF]
+            ^ t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
+        p += 8;
+        size -= 8;
+    }
+    while (size-- > 0)
+        c = t[0][(c ^ *p++) & 0xFF] ^ (c >> 8);
+    return ~c;
+}
+
+quint32 TransferPayload::crc32(const QByteArray &data)
+{
+    return crc32(0, data.constData(), data.size());
 }
 
 QString TransferPayload::entryName(const QString &fileName)

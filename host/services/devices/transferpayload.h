@@ -19,4 +19,6 @@ struct TransferPayload
     // A zip archive with one deflated entry.
     static QByteArray zipOne(const QString &entry, const QByteArray &content);
     static quint32 crc32(const QByteArray &data);
+    // Continues a CRC-32 over more bytes (start with 0).
+    static quint32 crc32(quint32 crc, const char *data, qint64 size);
 };
