@@ -482,13 +482,21 @@ void HostReceiver::setBlur(int value)
 {
     qInfo("relief smoothing %d", value);
 }
+void HostReceiver::setNetwork(QObject *network, QObject *table, QObject *laserScene)
+{
+    m_network = network;
+    m_table = table;
+    m_laserScene = laserScene;
+}
 void HostReceiver::startSearchWifi()
 {
-    m_shell->notify(tr("Searching for printers on the network ..."));
+    if (!m_network || !QMetaObject::invokeMethod(m_network, "startSearchWifi"))
+        m_shell->notify(tr("Searching for printers on the network ..."));
 }
 void HostReceiver::sendSliceFile()
 {
-    m_shell->notify(tr("Sending the slice to the printer ..."));
+    if (!m_network || !QMetaObject::invokeMethod(m_network, "sendSliceFile"))
+        m_shell->notify(tr("Sending the slice to the printer ..."));
 }
 QObject *HostReceiver::getSlicePlugin() const
 {

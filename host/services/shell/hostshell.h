@@ -147,6 +147,11 @@ public:
     Q_INVOKABLE void startSearchWifi();
     Q_INVOKABLE void sendSliceFile();
     Q_INVOKABLE QObject *getSlicePlugin() const;
+    // The network printers: search and send go to the network service, the
+    // table dialogs show its table; the laser dialog saves through the scene.
+    void setNetwork(QObject *network, QObject *table, QObject *laserScene);
+    Q_INVOKABLE QObject *getTableModel() const { return m_table; }
+    Q_INVOKABLE QObject *getLaserScene() const { return m_laserScene; }
 
     // ---- the profile dialogs ------------------------------------------------
     // The right-hand panel relays the editors' signals under its own names;
@@ -201,6 +206,9 @@ private:
     QString currentProfileName() const;
 
     HostShell *m_shell;
+    QPointer<QObject> m_network;
+    QPointer<QObject> m_table;
+    QPointer<QObject> m_laserScene;
     SceneModel *m_scene;
     SlicerService *m_slicer;
     SettingMap *m_settings = nullptr;
