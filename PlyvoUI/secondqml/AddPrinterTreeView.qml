@@ -23,13 +23,13 @@ Item {
     property color treeItemBgHoverColor: "#1E9BE2"
     property color treeItemBgSelectColor: Constants.treeItemColor_pressed
 
-    // The running counter of the rows made so far.
-    property int _rowsMade: 0
+    // The running counter of the rows made so far (no binding depends on it).
+    property var _counter: ({ next: 0 })
 
     signal clickCurrentNode(var myname)
 
     function _nextNumber() {
-        return _rowsMade++
+        return _counter.next++
     }
 
     ScrollView {
@@ -52,7 +52,8 @@ Item {
         id: seriesDelegate
         Column {
             id: series
-            readonly property int number: control._nextNumber()
+            property int number: -1
+            Component.onCompleted: number = control._nextNumber()
             readonly property var subModel: typeof subnodes !== "undefined" ? subnodes : null
             readonly property bool hasModels: !!subModel && subModel.count > 0
             property bool expanded: control.autoExpand
@@ -109,7 +110,8 @@ Item {
                     model: series.subModel
                     delegate: Row {
                         id: entry
-                        readonly property int number: control._nextNumber()
+                        property int number: -1
+                        Component.onCompleted: number = control._nextNumber()
                         readonly property bool selected: control.currentItem === number
                         objectName: "printerEntry_" + name
                         Item {

@@ -41,6 +41,10 @@ double SceneModel::maxHeight() const
 
 void SceneModel::addModel(const QString &shape)
 {
+    if (shape == QLatin1String("oversized")) {
+        addOversizedModel();
+        return;
+    }
     static const QStringList shapes {QStringLiteral("cube"), QStringLiteral("cylinder"), QStringLiteral("sphere"),
                                      QStringLiteral("cone")};
     Model m;
@@ -136,5 +140,53 @@ void SceneModel::splitSelected()
     }
     m_models << parts;
     qInfo("scene: split into %d more parts", int(parts.size()));
+    emit changed();
+}
+
+void SceneModel::removeRows(const QVariantList &rows)
+{
+    QVector<bool> drop(m_models.size(), false);
+    for (const QVariant &r : rows) {
+        bool ok = false;
+        const int row = r.toInt(&ok);
+        if (ok && row >= 0 && row < m_models.size())
+            drop[row] = true;
+    }
+    QVector<Model> kept;
+    for (int i = 0; i < m_models.size(); ++i) {
+        if (!drop.at(i))
+            kept << m_models.at(i);
+    }
+    const int removed = m_models.size() - kept.size();
+    m_models = kept;
+    qInfo("scene: deleted %d models (%d left)", removed, int(m_models.size()));
+    emit changed();
+}
+
+void SceneModel::selectRows(const QVariantList &rows)
+{
+    for (Model &m : m_models)
+        m.selected = false;
+    for (const QVariant &r : rows) {
+        bool ok = false;
+        const int row = r.toInt(&ok);
+        if (ok && row >= 0 && row < m_models.size())
+            m_models[row].selected = true;
+    }
+    emit changed();
+}
+
+void SceneModel::addOversizedModel()
+{
+    Model m;
+    m.shape = QStringLiteral("cube");
+    m.size = 500.0;
+    m.height = 500.0;
+    m.name = QStringLiteral("oversized_%1").arg(++m_serial);
+    for (Model &other : m_models)
+        other.selected = false;
+    m.selected = true;
+    m_models << m;
+    qInfo("scene: added %s, %g mm wide (%d models)", qPrintable(m.name), m.size, int(m_models.size()));
     emit changed();
 }

@@ -46,6 +46,12 @@ public:
     Q_INVOKABLE void mergeSelected();
     Q_INVOKABLE void splitSelected();
 
+    // For the right-hand panel: rows of models() to remove or to select
+    // (the others are deselected); a cube larger than any build plate.
+    Q_INVOKABLE void removeRows(const QVariantList &rows);
+    Q_INVOKABLE void selectRows(const QVariantList &rows);
+    Q_INVOKABLE void addOversizedModel();
+
 signals:
     void changed();
 
