@@ -258,6 +258,25 @@ Item {
             t.panel.managerPrinter.close()
         }
 
+        function test_printerBoxRows_data() {
+            return [ { tag: "7 printers", count: 7, height: 185, bar: true },
+                     { tag: "3 printers", count: 3, height: 3 * 25 + 35, bar: false } ]
+        }
+
+        function test_printerBoxRows(data) {
+            var t = makePanel()
+            var names = []
+            for (var i = 0; i < data.count; ++i)
+                names.push("Printer " + i)
+            var box = t.panel.selectMachine.printerBox
+            box.model = names
+            box.popup.open()
+            tryCompare(box.popup, "opened", true)
+            compare(box.popup.implicitHeight, data.height)
+            compare(findChild(box.popup.contentItem, "printerCommboxScrollBar").visible, data.bar)
+            box.popup.close()
+        }
+
         function test_addPrinterRelay() {
             var t = makePanel()
             var added = spy(t.panel, "machineAdded")
