@@ -85,6 +85,7 @@ HostSlot {
         dlg.printerchanged.connect(function (text) { slot.receiver.printerchanged(text) })
         dlg.confirmNewName.connect(function (name) { dlg.qmlFunction(slot.receiver.confirmNewName(name)) })
         dlg.saveProfile.connect(function (n, p, m, o) { slot.receiver.saveNewProfile(n, p, m, o) })
+        item.selectProfile.currentItemindex = objModel.currentIndex
         // A user without a printer adds one first.
         if (machines && machines.printers.length === 0)
             Qt.callLater(item.showWizards)
@@ -146,6 +147,16 @@ HostSlot {
                 hostShell.notify(qsTr("Printer %1 created").arg(newprinter))
             else
                 hostShell.notify(qsTr("The printer \"%1\" was not created").arg(newprinter), true)
+        }
+    }
+
+    // The list shows the host's current profile (a new printer, a new or
+    // deleted profile).
+    Connections {
+        target: objModel
+        function onCurrentIndexChanged() {
+            if (slot.item && objModel.currentIndex >= 0)
+                slot.item.selectProfile.currentItemindex = objModel.currentIndex
         }
     }
 
