@@ -95,8 +95,13 @@ int main(int argc, char *argv[])
                                      QStringLiteral("MODE"), QStringLiteral("fdm"));
     const QCommandLineOption firstFrameOpt(QStringLiteral("exit-after-first-frame"),
                                            QStringLiteral("Print the time to the first frame and quit (benchmark)."));
-    parser.addOptions({screenshotOpt, galleryOpt, sizeOpt, themeOpt, settingsOpt, modeOpt, firstFrameOpt});
+    const QCommandLineOption printersOpt(QStringLiteral("printers"),
+                                         QStringLiteral("Number of printers at start (0: none, add one first)."),
+                                         QStringLiteral("N"));
+    parser.addOptions({screenshotOpt, galleryOpt, sizeOpt, themeOpt, settingsOpt, modeOpt, firstFrameOpt, printersOpt});
     parser.process(app);
+    if (parser.isSet(printersOpt))
+        qputenv("PLYVO_PRINTERS", parser.value(printersOpt).toLatin1());
 
     // Start-up: the log plug-in first, so every later line reaches the log file.
     QString logMessage;

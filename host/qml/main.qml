@@ -35,6 +35,27 @@ Window {
     function saveGCode() { hostShell.saveGCode() }
     function updateGCode() { hostShell.updateGCode() }
 
+    // The right-hand panel, for the strip's printer box.
+    readonly property var rightPanel: rightPanel
+
+    // The materials of the current printer, while no dialog hub owns them.
+    function showMaterials() {
+        var dlg = materialDialog.item
+        if (!dlg)
+            return false
+        var info = hostShell.printerInfo(hostMachines.currentName)
+        var filament = info.type !== "DLP"
+        dlg.init(hostMaterials)
+        dlg.machinetype(filament)
+        var names = hostMaterials.names(filament)
+        dlg.materials(names)
+        var index = Math.max(0, names.indexOf(hostMaterials.selected))
+        hostMaterials.materialChanged(names[index])
+        dlg.initValue(index)
+        dlg.show()
+        return true
+    }
+
     function requestDialog(name) {
         if (!hub.call("requestMenuDialog", hostReceiver, name) && !modelEditing.showDialog(name))
             hostShell.notify(qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)
@@ -69,7 +90,7 @@ Window {
         function onUiRequested(what) {
             var done = false
             if (what === "printer:add")
-                done = titleBar.call("showAddDlg")
+                done = titleBar.call("showAddDlg") || rightPanel.call("showWizards")
             else if (what === "app:wizard")
                 done = titleBar.call("startWizardComp")
             else if (what === "cloud:login")
@@ -77,9 +98,9 @@ Window {
             else if (what === "cloud:library")
                 done = titleBar.call("showModelLibraryDialog")
             else if (what === "material:manager")
-                done = hub.call("showDiag")
+                done = hub.call("showDiag") || mainWindow.showMaterials()
             else if (what === "printer:manager")
-                done = rightPanel.call("showPrinterManager")
+                done = rightPanel.showPrinterManager()
             if (!done)
                 hostShell.notify(qsTr("%1 is not available yet").arg(what), true)
         }
@@ -206,17 +227,15 @@ Window {
                     assign("mymodel", hostTools)
                 }
             }
-            HostSlot {
+            // The right-hand panel lives as long as the window; it is hidden in
+            // the other work modes.
+            RightPanelHost {
                 id: rightPanel
-                component: "RightInfoPanel"
-                wanted: mode === "fdm" || mode === "preview"
+                visible: mode === "fdm" || mode === "preview"
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
-                onLoaded: assign("slicercontrol", hostSlicer)
             }
-            // The profile part of the right-hand panel, while the bundle has no RightInfoPanel.
-            Loader { objectName: "profileDockSlot"; source: "ProfileDock.qml"; active: hostShell.componentUrl("RightInfoPanel") === ""; visible: mode === "fdm" || mode === "preview"; anchors { right: parent.right; top: parent.top; bottom: parent.bottom } }
             HostSlot {
                 id: previewPanel
                 component: "FDMPreviewPanel"
@@ -340,6 +359,10 @@ Window {
     HostSlot {
         id: releaseNote
         component: "ReleaseNote"
+    }
+    HostSlot {
+        id: materialDialog
+        component: "ManageMaterialDlg"
     }
 
     // The progress window of the background jobs, over the bottom of the

@@ -186,6 +186,8 @@ public slots:
     void resetbtn();
     // Save in an editor: the records' custom values become the profile's.
     void saveProfilebtn();
+    // The current profile is deleted (the panel has confirmed it).
+    void deleteProfilebtn();
     // The printer of the new-profile dialog changed.
     void printerchanged(const QString &printer);
     // Creates a profile from the new-profile dialog: a copy of oldProfile
