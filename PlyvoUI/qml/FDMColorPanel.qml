@@ -33,7 +33,7 @@ Rectangle {
         anchors.rightMargin: 10
         anchors.top: parent.top
         anchors.topMargin: 20
-        width: 200
+        width: 190
         visible: control.colorSelectIndex === 1
         onChangeShowColor: control.changeShowColor(type, bShow)
     }

@@ -203,6 +203,9 @@ Rectangle {
                     height: 25
                     cmbHeight: 25
                     popHeight: 25
+                    font.pixelSize: 12
+                    leftPadding: 6
+                    rightPadding: 0
                     model: [qsTr("Each step"), qsTr("Each floor")]
                     onCurrentIndexChanged: {
                         control.cmbCurrerntText = currentText

@@ -115,25 +115,27 @@ Rectangle {
 
         Column {
             width: parent.width
-            height: 150
+            height: reportGrid.columns === 2 ? 150 : 184
             spacing: 20
 
             BasicGroupBox {
                 id: reportBox
                 width: parent.width
-                height: 70
+                height: reportGrid.columns === 2 ? 70 : 104
                 title: qsTr("Print report")
                 font.pixelSize: 16
                 font.bold: true
                 font.family: Constants.panelFontFamily
                 defaultBgColor: Constants.itemBackgroundColor
 
+                // Two columns where the texts fit, else one below the other.
                 Grid {
-                    columns: 2
-                    spacing: 10
+                    id: reportGrid
+                    columns: reportBox.availableWidth >= 250 ? 2 : 1
+                    spacing: columns === 2 ? 10 : 4
                     Text {
                         objectName: "printTimeText"
-                        width: 140
+                        width: reportGrid.columns === 2 ? 140 : reportBox.availableWidth
                         text: qsTr("Printing time: ") + control.printTime
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -142,21 +144,21 @@ Rectangle {
                     }
                     Text {
                         objectName: "materialLengthText"
-                        width: 100
+                        width: reportGrid.columns === 2 ? 100 : reportBox.availableWidth
                         text: qsTr("Material length: ") + control.materialLength.toFixed(2) + " m"
                         color: control.labelColor
                         font.pixelSize: 12
                     }
                     Text {
                         objectName: "materialWeightText"
-                        width: 140
+                        width: reportGrid.columns === 2 ? 140 : reportBox.availableWidth
                         text: qsTr("Material weight: ") + control.materialWeight + " G"
                         color: control.labelColor
                         font.pixelSize: 12
                     }
                     Text {
                         objectName: "materialMoneyText"
-                        width: 100
+                        width: reportGrid.columns === 2 ? 100 : reportBox.availableWidth
                         text: qsTr("Material money: ") + String(Math.round(control.materialMoney * 100) / 100)
                               + " " + control.moneyType
                         textFormat: Text.PlainText

@@ -100,14 +100,14 @@ Item {
                 readonly property string key: modelData.key
                 readonly property bool initiallyShown: modelData.shown
                 property alias checkBox: rowBox
-                width: 180
+                width: 160
                 legendColor: modelData.color
                 legendText: modelData.text
                 normalColor: control.bgColor
                 StyleCheckBox {
                     id: rowBox
                     objectName: "structureCheckBox"
-                    x: 25 + 80
+                    x: 135
                     anchors.verticalCenter: parent.verticalCenter
                     Component.onCompleted: checked = row.initiallyShown
                     onCheckedChanged: control.changeShowColor(row.key, checked)
