@@ -123,7 +123,7 @@ Rectangle {
             console.warn("preview: speed factor " + speedFlag + " is not a positive number; 1 is used")
         _speedFlagReported = bad
     }
-    onVisibleChanged: if (visible) modeBox.displayText = modeBox.currentText
+    onVisibleChanged: if (visible) modeBox.displayText = modeBox.textAt(modeBox.currentIndex)
 
     width: 826
     height: 100
@@ -194,7 +194,7 @@ Rectangle {
                     text: qsTr("Preview way")
                     font.pixelSize: 12
                     verticalAlignment: Text.AlignVCenter
-                    onTextChanged: modeBox.displayText = modeBox.currentText
+                    onTextChanged: modeBox.displayText = modeBox.textAt(modeBox.currentIndex)
                 }
                 BasicCombobox {
                     id: modeBox
@@ -208,8 +208,8 @@ Rectangle {
                     rightPadding: 0
                     model: [qsTr("Each step"), qsTr("Each floor")]
                     onCurrentIndexChanged: {
-                        control.cmbCurrerntText = currentText
-                        displayText = currentText
+                        control.cmbCurrerntText = textAt(currentIndex)
+                        displayText = textAt(currentIndex)
                         control.currentCmbIndexChange()
                     }
                 }

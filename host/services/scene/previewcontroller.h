@@ -89,7 +89,7 @@ public:
     int nozzleCount() const { return m_printerKind == QLatin1String("twin") ? 2 : 1; }
     bool legendShown() const { return m_legendShown; }
     void setLegendShown(bool shown);
-    bool typeShown(int type) const { return !m_hidden.contains(type); }
+    Q_INVOKABLE bool typeShown(int type) const { return !m_hidden.contains(type); }
     const SliceResult &result() const { return m_result; }
     SliceReportObject *report() const { return m_report; }
 
