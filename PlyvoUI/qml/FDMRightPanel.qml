@@ -23,7 +23,7 @@ Rectangle {
     property alias stepViewObj: gcodeView
     readonly property alias structureLegend: structureLegend
     readonly property alias nozzleLegend: nozzleLegend
-    readonly property alias outerTabIndex: outerTabs.currentIndex
+    property alias outerTabIndex: outerTabs.currentIndex
     property var _connectedReport: null
 
     signal showColorchanged(var type, var bShow)
@@ -131,11 +131,11 @@ Rectangle {
                 // Two columns where the texts fit, else one below the other.
                 Grid {
                     id: reportGrid
-                    columns: reportBox.availableWidth >= 250 ? 2 : 1
+                    columns: reportBox.availableWidth >= 300 ? 2 : 1
                     spacing: columns === 2 ? 10 : 4
                     Text {
                         objectName: "printTimeText"
-                        width: reportGrid.columns === 2 ? 140 : reportBox.availableWidth
+                        width: reportGrid.columns === 2 ? Math.max(140, (reportBox.availableWidth - 10) / 2) : reportBox.availableWidth
                         text: qsTr("Printing time: ") + control.printTime
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -144,21 +144,21 @@ Rectangle {
                     }
                     Text {
                         objectName: "materialLengthText"
-                        width: reportGrid.columns === 2 ? 100 : reportBox.availableWidth
+                        width: reportGrid.columns === 2 ? Math.max(100, (reportBox.availableWidth - 10) / 2) : reportBox.availableWidth
                         text: qsTr("Material length: ") + control.materialLength.toFixed(2) + " m"
                         color: control.labelColor
                         font.pixelSize: 12
                     }
                     Text {
                         objectName: "materialWeightText"
-                        width: reportGrid.columns === 2 ? 140 : reportBox.availableWidth
+                        width: reportGrid.columns === 2 ? Math.max(140, (reportBox.availableWidth - 10) / 2) : reportBox.availableWidth
                         text: qsTr("Material weight: ") + control.materialWeight + " G"
                         color: control.labelColor
                         font.pixelSize: 12
                     }
                     Text {
                         objectName: "materialMoneyText"
-                        width: reportGrid.columns === 2 ? 100 : reportBox.availableWidth
+                        width: reportGrid.columns === 2 ? Math.max(100, (reportBox.availableWidth - 10) / 2) : reportBox.availableWidth
                         text: qsTr("Material money: ") + String(Math.round(control.materialMoney * 100) / 100)
                               + " " + control.moneyType
                         textFormat: Text.PlainText

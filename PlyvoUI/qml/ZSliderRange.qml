@@ -10,6 +10,8 @@ T.RangeSlider {
     id: control
     property alias secondLabelText: secondLabel.text
     property alias firstLabelText: firstLabel.text
+    readonly property alias firstLabelItem: firstLabel
+    readonly property alias secondLabelItem: secondLabel
     property url mysource: Constants.sliderBtnimg
     property url mysource_d: "qrc:/UI/photo/rangSlider_d.png"
 
