@@ -242,25 +242,38 @@ Window {
             // (it places its footer bar in the 3D view), the Z range slider at
             // the view's edge with the colour legends beside it, and for resin
             // printers the layer picture. Hidden outside preview, not unloaded.
-            Image {
+            // The plate view is drawn away from the GUI thread: the picture in
+            // view stays until the next one is ready.
+            Item {
                 id: planView
                 objectName: "previewPlan"
                 parent: plate
                 anchors.fill: parent
                 visible: mode === "preview" && !hostPreview.resin && hostPreview.layers > 0
-                cache: false
-                sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
-                source: visible ? "image://previewPlan/" + hostPreview.revision : ""
+                Image {
+                    id: planShown
+                    anchors.fill: parent
+                }
+                Image {
+                    id: planNext
+                    anchors.fill: parent
+                    visible: false
+                    asynchronous: true
+                    sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
+                    source: planView.visible ? hostPreview.planSource : ""
+                    onStatusChanged: if (status === Image.Ready) planShown.source = source
+                }
             }
             HostSlot {
                 id: dlpPanel
                 component: "DLPPreview2DPanel"
                 visible: mode === "preview" && hostPreview.resin
                 anchors.left: parent.left
-                anchors.right: previewPanel.left
+                anchors.right: zSlider.left
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
-                anchors.margins: 60
+                anchors.margins: 40
+                anchors.bottomMargin: 140
             }
             HostSlot {
                 id: zSlider

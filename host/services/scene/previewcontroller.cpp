@@ -87,25 +87,30 @@ int wholeNumber(const QVariant &v, bool *ok)
     return qRound(d);
 }
 
+// Draws the plate view in the engine's loader thread, from the shared tool
+// paths and the state in the picture's id.
 class PlanImageProvider : public QQuickImageProvider
 {
 public:
-    explicit PlanImageProvider(PreviewController *preview)
-        : QQuickImageProvider(QQuickImageProvider::Image), m_preview(preview)
+    explicit PlanImageProvider(std::shared_ptr<PlanShare> share)
+        : QQuickImageProvider(QQuickImageProvider::Image), m_share(std::move(share))
     { }
-    QImage requestImage(const QString &, QSize *size, const QSize &requested) override
+    QImage requestImage(const QString &id, QSize *size, const QSize &requested) override
     {
         const QSize s = requested.isValid() && requested.width() > 0 ? requested : QSize(640, 640);
-        QImage image = m_preview ? m_preview->renderPlan(s) : QImage(s, QImage::Format_ARGB32_Premultiplied);
-        if (!m_preview)
-            image.fill(Qt::transparent);
+        SliceResult result;
+        {
+            QMutexLocker lock(&m_share->mutex);
+            result = m_share->result;
+        }
+        const QImage image = PreviewController::renderPlan(result, PlanState::fromId(id), s);
         if (size)
             *size = image.size();
         return image;
     }
 
 private:
-    QPointer<PreviewController> m_preview;
+    std::shared_ptr<PlanShare> m_share;
 };
 } // namespace
 
@@ -160,6 +165,10 @@ void PreviewController::setResult(const SliceResult &result)
     // counts are announced before the positions, so that views clamping a
     // position to a count see the new count first.
     m_result = result;
+    {
+        QMutexLocker lock(&m_share->mutex);
+        m_share->result = m_result;
+    }
     m_onlyLayer = -1;
     m_lowest = 0;
     m_animating = false;
@@ -438,30 +447,83 @@ void PreviewController::runCommand(const QString &what)
         m_shell->notify(tr("Unknown preview command: %1").arg(what), true);
 }
 
-QColor PreviewController::colorOf(const SliceResult::Move &m) const
+QString PlanState::toId() const
 {
-    if (m_scheme == 0) {
+    QStringList types;
+    for (int t : hidden)
+        types << QString::number(t);
+    std::sort(types.begin(), types.end());
+    return QStringLiteral("%1/%2/%3/%4/%5/%6/%7")
+        .arg(layer)
+        .arg(step)
+        .arg(scheme)
+        .arg(onlyLayer)
+        .arg(lowestLayer)
+        .arg(nozzle ? 1 : 0)
+        .arg(types.join(QLatin1Char(',')));
+}
+
+PlanState PlanState::fromId(const QString &id)
+{
+    // "[revision/]layer/step/scheme/only/lowest/nozzle/hidden": the last seven.
+    const QStringList parts = id.split(QLatin1Char('/'));
+    PlanState s;
+    if (parts.size() < 7)
+        return s;
+    const int b = parts.size() - 7;
+    s.layer = parts.at(b).toInt();
+    s.step = parts.at(b + 1).toInt();
+    s.scheme = parts.at(b + 2).toInt();
+    s.onlyLayer = parts.at(b + 3).toInt();
+    s.lowestLayer = parts.at(b + 4).toInt();
+    s.nozzle = parts.at(b + 5) == QLatin1String("1");
+    for (const QString &t : parts.at(b + 6).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        s.hidden.insert(t.toInt());
+    return s;
+}
+
+PlanState PreviewController::planState() const
+{
+    PlanState s;
+    s.layer = m_layer;
+    s.step = m_step;
+    s.scheme = m_scheme;
+    s.onlyLayer = m_onlyLayer;
+    s.lowestLayer = m_lowest;
+    s.nozzle = m_showNozzle;
+    s.hidden = m_hidden;
+    return s;
+}
+
+QString PreviewController::planSource() const
+{
+    return QStringLiteral("image://previewPlan/%1/").arg(m_revision) + planState().toId();
+}
+
+QColor PreviewController::colorOf(const SliceResult::Move &m, int scheme)
+{
+    if (scheme == 0) {
         int i = 0;
         while (i < 9 && m.speed > (kSpeedSteps[i] + kSpeedSteps[i + 1]) / 2)
             ++i;
         return kSpeedColors[i];
     }
-    if (m_scheme == 2)
+    if (scheme == 2)
         return kNozzleColors[qBound(1, int(m.nozzle), 6) - 1];
     return structureColor(m.type);
 }
 
-QImage PreviewController::renderPlan(const QSize &size) const
+QImage PreviewController::renderPlan(const SliceResult &result, const PlanState &state, const QSize &size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    if (m_result.isEmpty() || size.isEmpty())
+    if (result.isEmpty() || size.isEmpty())
         return image;
     QPainter p(&image);
-    const double sx = size.width() / m_result.plate().width();
-    const double sy = size.height() / m_result.plate().height();
+    const double sx = size.width() / result.plate().width();
+    const double sy = size.height() / result.plate().height();
     auto drawLayer = [&](int index, int upTo, qreal opacity) {
-        const SliceResult::Layer *layer = m_result.layer(index);
+        const SliceResult::Layer *layer = result.layer(index);
         if (!layer)
             return;
         p.setOpacity(opacity);
@@ -479,8 +541,8 @@ QImage PreviewController::renderPlan(const QSize &size) const
         for (int i = 0; i < n; ++i) {
             const SliceResult::Move &m = layer->moves.at(i);
             const QPointF to(m.x * sx, m.y * sy);
-            if (typeShown(m.type)) {
-                const QColor c = colorOf(m);
+            if (!state.hidden.contains(m.type)) {
+                const QColor c = colorOf(m, state.scheme);
                 if (c != batchColor)
                     flush();
                 batchColor = c;
@@ -490,16 +552,16 @@ QImage PreviewController::renderPlan(const QSize &size) const
         }
         flush();
     };
-    if (m_onlyLayer >= 0) {
-        drawLayer(m_onlyLayer, INT_MAX, 1.0);
+    if (state.onlyLayer >= 0) {
+        drawLayer(state.onlyLayer, INT_MAX, 1.0);
     } else {
-        if (m_layer - 1 >= m_lowest)
-            drawLayer(m_layer - 1, INT_MAX, 0.35);
-        drawLayer(m_layer, m_step, 1.0);
+        if (state.layer - 1 >= state.lowestLayer)
+            drawLayer(state.layer - 1, INT_MAX, 0.35);
+        drawLayer(state.layer, state.step, 1.0);
     }
-    const SliceResult::Layer *layer = m_result.layer(m_onlyLayer >= 0 ? m_onlyLayer : m_layer);
-    const int last = m_onlyLayer >= 0 ? (layer ? layer->moves.size() : 0) : m_step;
-    if (m_showNozzle && layer && last > 0) {
+    const SliceResult::Layer *layer = result.layer(state.onlyLayer >= 0 ? state.onlyLayer : state.layer);
+    const int last = state.onlyLayer >= 0 ? (layer ? layer->moves.size() : 0) : state.step;
+    if (state.nozzle && layer && last > 0) {
         const SliceResult::Move &m = layer->moves.at(last - 1);
         const QPointF tip(m.x * sx, m.y * sy);
         p.setOpacity(1.0);
@@ -518,7 +580,7 @@ void setUpPreview(HostServices &services)
     auto *preview = new PreviewController(services.slicer(), services.scene(), services.shell(), &services);
     services.addContextObject(QStringLiteral("hostPreview"), preview);
     services.addContextObject(QStringLiteral("hostSliceReport"), preview->report());
-    services.addImageProvider(QStringLiteral("previewPlan"), [preview] { return new PlanImageProvider(preview); });
+    services.addImageProvider(QStringLiteral("previewPlan"), [share = preview->planShare()] { return new PlanImageProvider(share); });
     QObject::connect(services.shell(), &HostShell::previewCommand, preview, &PreviewController::runCommand);
 }
 } // namespace

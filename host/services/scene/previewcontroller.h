@@ -4,12 +4,15 @@
 #include "sliceresult.h"
 
 #include <QImage>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+
+#include <memory>
 
 class HostShell;
 class SceneModel;
@@ -46,6 +49,30 @@ private:
     QString m_moneyType = QStringLiteral("RMB");
 };
 
+// What the plate view shows; travels in the picture's id, so that the
+// picture can be drawn away from the GUI thread.
+struct PlanState
+{
+    int layer = 0;
+    int step = 0;
+    int scheme = 1;
+    int onlyLayer = -1;
+    int lowestLayer = 0;
+    bool nozzle = true;
+    QSet<int> hidden;
+
+    QString toId() const;
+    static PlanState fromId(const QString &id);
+};
+
+// The tool paths as the plate view's image provider reads them from its
+// loader thread.
+struct PlanShare
+{
+    QMutex mutex;
+    SliceResult result;
+};
+
 // The preview of the sliced print (context object "hostPreview"): the
 // preview controller of the preview panel and its footer, and the slicing
 // controller of the preview panel's buttons. It keeps the tool paths of the
@@ -64,6 +91,8 @@ class PreviewController : public QObject
     Q_PROPERTY(bool showPlatform READ showPlatform NOTIFY viewChanged)
     Q_PROPERTY(bool showNozzle READ showNozzle NOTIFY viewChanged)
     Q_PROPERTY(int revision READ revision NOTIFY viewChanged)
+    // The plate view's picture: "image://previewPlan/..." for what is shown now.
+    Q_PROPERTY(QString planSource READ planSource NOTIFY viewChanged)
     Q_PROPERTY(QString printerKind READ printerKind WRITE setPrinterKind NOTIFY printerKindChanged)
     Q_PROPERTY(bool resin READ resin NOTIFY printerKindChanged)
     Q_PROPERTY(int nozzleCount READ nozzleCount NOTIFY printerKindChanged)
@@ -83,6 +112,9 @@ public:
     bool showPlatform() const { return m_showPlatform; }
     bool showNozzle() const { return m_showNozzle; }
     int revision() const { return m_revision; }
+    QString planSource() const;
+    PlanState planState() const;
+    std::shared_ptr<PlanShare> planShare() const { return m_share; }
     QString printerKind() const { return m_printerKind; }
     void setPrinterKind(const QString &kind);
     bool resin() const { return m_printerKind == QLatin1String("resin"); }
@@ -123,7 +155,8 @@ public:
 
     // The plate view: the shown layers up to the current step, coloured by
     // the chosen scheme, as a picture of the given size.
-    QImage renderPlan(const QSize &size) const;
+    QImage renderPlan(const QSize &size) const { return renderPlan(m_result, planState(), size); }
+    static QImage renderPlan(const SliceResult &result, const PlanState &state, const QSize &size);
 
 signals:
     void layersChanged();
@@ -143,7 +176,7 @@ private:
     void setLayer(int layer);
     void setStep(int step);
     void touch();
-    QColor colorOf(const SliceResult::Move &m) const;
+    static QColor colorOf(const SliceResult::Move &m, int scheme);
 
     SlicerService *m_slicer;
     SceneModel *m_scene;
@@ -165,4 +198,5 @@ private:
     QTimer m_uploadTimer;
     int m_uploadValue = 0;
     QString m_uploadName;
+    std::shared_ptr<PlanShare> m_share = std::make_shared<PlanShare>();
 };
