@@ -131,7 +131,7 @@ int main(int argc, char **argv)
         preview->slicePreviewSetOp(QStringLiteral("CurrentLayer"), 250);
         QElapsedTimer t;
         t.start();
-        const QStringList lines = preview->getCurrentLayerGCodeList();
+        const QStringList lines = preview->currentLayerLines();
         std::printf("  (the big layer's %d lines made in %.1f ms)\n", int(lines.size()), msSince(t));
     }
     if (qEnvironmentVariableIsSet("BENCH_TRACE")) {

@@ -29,6 +29,7 @@ private slots:
     void benchmarkModel();
     void exportWritesTheLines();
     void planShowsHiddenTypesNot();
+    void lineModelFollowsTheLayer();
 };
 
 namespace {
@@ -122,7 +123,7 @@ void TestPreview::sliceOpensPreviewOnTopLayer()
     PreviewController *p = preview(services);
     QVERIFY(p);
     QCOMPARE(p->layers(), 0);
-    QCOMPARE(p->getCurrentLayerGCodeList(), QStringList());
+    QCOMPARE(p->currentLayerLines(), QStringList());
     services.scene()->addModel("cube");
     QSignalSpy layers(p, &PreviewController::layersChanged);
     services.slicer()->sliceNow();
@@ -149,7 +150,7 @@ void TestPreview::operations()
     QCOMPARE(p->currentLayer(), 2);
     QCOMPARE(p->steps(), 90);
     QCOMPARE(steps.count(), 1);
-    QCOMPARE(p->getCurrentLayerGCodeList().first(), QStringLiteral(";LAYER:2"));
+    QCOMPARE(p->currentLayerLines().first(), QStringLiteral(";LAYER:2"));
     p->slicePreviewSetOp("CurrentStep", 12.6);
     QCOMPARE(p->currentStep(), 13);
     p->slicePreviewSetOp("OnlyLayer", 3);
@@ -177,7 +178,7 @@ void TestPreview::operations()
     QCOMPARE(p->currentLayer(), 2);
     p->setPrinterKind("resin");
     QCOMPARE(p->steps(), 0);
-    QCOMPARE(p->getCurrentLayerGCodeList(), QStringList());
+    QCOMPARE(p->currentLayerLines(), QStringList());
 }
 
 void TestPreview::currency()
@@ -217,7 +218,7 @@ void TestPreview::benchmarkModel()
     QCOMPARE(p->result().moveCount(0), 4000);
     QCOMPARE(p->result().moveCount(250), 120000);
     p->slicePreviewSetOp("CurrentLayer", 250);
-    QVERIFY(p->getCurrentLayerGCodeList().size() >= 120000);
+    QVERIFY(p->currentLayerLines().size() >= 120000);
     QCOMPARE(services.shell()->mode(), QStringLiteral("preview"));
 }
 
@@ -257,6 +258,29 @@ void TestPreview::planShowsHiddenTypesNot()
     p->setShowColor(1, false);
     p->sliceMainOp("changeShowInfo", 256);
     QCOMPARE(painted(p->renderPlan(QSize(200, 200))), 0);
+}
+
+void TestPreview::lineModelFollowsTheLayer()
+{
+    HostServices services({QString(), QString(), false});
+    PreviewController *p = preview(services);
+    p->setResult(SliceResult::benchmark(3, 50, 1, 200));
+    p->slicePreviewSetOp("CurrentLayer", 1);
+    auto *model = qobject_cast<QAbstractItemModel *>(p->getCurrentLayerGCodeList());
+    QVERIFY(model);
+    QCOMPARE(model->roleNames().size(), 1);
+    const QStringList lines = p->currentLayerLines();
+    QCOMPARE(model->rowCount(), lines.size());
+    QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral(";LAYER:1"));
+    QCOMPARE(model->data(model->index(lines.size() - 1, 0)).toString(), lines.last());
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    p->slicePreviewSetOp("CurrentLayer", 2);
+    QCOMPARE(p->getCurrentLayerGCodeList(), model);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(model->rowCount(), p->currentLayerLines().size());
+    p->setPrinterKind("resin");
+    p->getCurrentLayerGCodeList();
+    QCOMPARE(model->rowCount(), 0);
 }
 
 QTEST_MAIN(TestPreview)

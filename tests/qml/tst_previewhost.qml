@@ -93,6 +93,15 @@ Item {
             footer.currentLayer = 4
             var lines = rp.stepViewObj.listView.count
             verify(lines > 10)
+            // The lines show their text (the view reads each as modelData).
+            rp.outerTabIndex = 1
+            waitForRendering(rp)
+            var at = rp.stepViewObj.lineIndex
+            verify(at > 0)
+            var current = rp.stepViewObj.listView.itemAtIndex(at)
+            verify(current)
+            compare(findChild(current, "lineText").text, hostPreview.currentLayerLines()[at])
+            verify(findChild(current, "lineText").text.indexOf("G") === 0)
             var step = hostPreview.findStepFromViewIndex(10)
             verify(step > 0)
             rp.stepViewObj.doubleClickItem(10)

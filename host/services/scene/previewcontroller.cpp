@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -115,8 +116,12 @@ private:
 } // namespace
 
 PreviewController::PreviewController(SlicerService *slicer, SceneModel *scene, HostShell *shell, QObject *parent)
-    : QObject(parent), m_slicer(slicer), m_scene(scene), m_shell(shell), m_report(new SliceReportObject(this))
+    : QObject(parent), m_slicer(slicer), m_scene(scene), m_shell(shell), m_report(new SliceReportObject(this)),
+      m_lines(new GCodeLineModel(this))
 {
+    m_lines->setObjectName(QStringLiteral("gcodeLines"));
+    // Handed to QML by a function call: the controller keeps it.
+    QQmlEngine::setObjectOwnership(m_lines, QQmlEngine::CppOwnership);
     setObjectName(QStringLiteral("previewControl"));
     if (m_slicer)
         connect(m_slicer, &SlicerService::resultChanged, this, &PreviewController::takeSlice);
@@ -292,11 +297,18 @@ QVariant PreviewController::slicePreviewGetOp(const QString &op) const
     return QVariant();
 }
 
-QStringList PreviewController::getCurrentLayerGCodeList() const
+QObject *PreviewController::getCurrentLayerGCodeList()
 {
     if (resin())
-        return QStringList();
-    return m_result.gcodeLines(m_layer);
+        m_lines->clear();
+    else
+        m_lines->setLayer(m_result, m_layer);
+    return m_lines;
+}
+
+QStringList PreviewController::currentLayerLines() const
+{
+    return resin() ? QStringList() : m_result.gcodeLines(m_layer);
 }
 
 int PreviewController::findViewIndexFromStep(const QVariant &step) const

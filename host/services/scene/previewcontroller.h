@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gcodelinemodel.h"
 #include "sliceresult.h"
 
 #include <QImage>
@@ -129,7 +130,10 @@ public:
     Q_INVOKABLE void slicePreviewSetOp(const QString &op, const QVariant &value, const QVariant &extra = QVariant());
     Q_INVOKABLE void slicePreviewCommonOp(const QString &op);
     Q_INVOKABLE QVariant slicePreviewGetOp(const QString &op) const;
-    Q_INVOKABLE QStringList getCurrentLayerGCodeList() const;
+    // The current layer's lines: one model object that changes with the layer.
+    Q_INVOKABLE QObject *getCurrentLayerGCodeList();
+    // The same lines as a list (tests, export).
+    Q_INVOKABLE QStringList currentLayerLines() const;
     Q_INVOKABLE int findViewIndexFromStep(const QVariant &step) const;
     Q_INVOKABLE int findStepFromViewIndex(const QVariant &viewIndex) const;
     Q_INVOKABLE void setShowColor(const QVariant &type, const QVariant &bShow);
@@ -199,4 +203,5 @@ private:
     int m_uploadValue = 0;
     QString m_uploadName;
     std::shared_ptr<PlanShare> m_share = std::make_shared<PlanShare>();
+    GCodeLineModel *m_lines;
 };
