@@ -207,6 +207,8 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(root->property("panel").value<QObject *>(), "update");
     untilFrame(window);
     QObject *image = dlp->property("imageItem").value<QObject *>();
+    // The host draws a smaller picture unless asked: ask for the screen's.
+    image->setProperty("sourceSize", QSizeF(2560, 1440));
     Figures reload, shown;
     int empty = 0;
     for (int layer = 0; layer < qMin(60, preview->layers()); ++layer) {
@@ -216,8 +218,8 @@ int main(int argc, char **argv)
         QMetaObject::invokeMethod(dlp, "updatePrevImg");
         reload.add(msSince(t));
         // Ready with a picture before any frame: no empty frame between.
-        const QSizeF size = image->property("sourceSize").toSizeF();
-        if (image->property("status").toInt() != 1 || size.isEmpty())
+        const QSizeF size(image->property("implicitWidth").toReal(), image->property("implicitHeight").toReal());
+        if (image->property("status").toInt() != 1 || size != QSizeF(2560, 1440))
             ++empty;
         untilFrame(window);
         shown.add(msSince(t));

@@ -33,8 +33,11 @@ private slots:
 };
 
 namespace {
-PreviewController *preview(HostServices &s) { return s.contextObject<PreviewController>("hostPreview"); }
+PreviewController *preview(HostServices &s)
+{
+    return s.contextObject<PreviewController>("hostPreview");
 }
+} // namespace
 
 void TestPreview::sceneSliceHasMovesAndLines()
 {

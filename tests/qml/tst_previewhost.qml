@@ -31,6 +31,12 @@ Item {
         target: hostSliceReport
         function onChanged() { panel.update() }
     }
+    // As the host's main window relays the upload.
+    Connections {
+        target: hostPreview
+        function onUploadProgress(value, total) { panel.updateUploadProgressValue(value, total) }
+        function onUploadFinished(answer) { panel.uploadGCodeSuccess(answer) }
+    }
 
     TestCase {
         name: "PreviewOnHost"
@@ -50,6 +56,23 @@ Item {
             hostPreview.sliceMainOp("slice")
             tryVerify(function () { return hostShell.mode === "preview" && hostPreview.layers > 0 }, 10000)
             panel.visible = true
+        }
+
+        function test_upload() {
+            slice()
+            var dlg = panel.uploadDialog
+            panel.uploadDlgShow("cube.gcode")
+            verify(dlg.visible)
+            compare(dlg.fileName, "cube.gcode")
+            dlg._upload()
+            compare(dlg.uploadStep, 2)
+            tryCompare(dlg, "progressValue", 100, 5000)
+            tryCompare(dlg, "uploadStep", 3)
+            verify(dlg.uploadSuccessGcodeId !== "")
+            dlg.sigViewMyUpload()
+            verify(!dlg.visible)
+            verify(hostShell.lastNotice.indexOf("cube.gcode") >= 0)
+            panel.cancelPreviewBtnClicked()
         }
 
         function test_userPath() {

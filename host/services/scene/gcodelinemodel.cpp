@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gcodelinemodel.h"
 
-GCodeLineModel::GCodeLineModel(QObject *parent) : QAbstractListModel(parent) { }
+GCodeLineModel::GCodeLineModel(QObject *parent) : QAbstractListModel(parent)
+{ }
 
 void GCodeLineModel::setLayer(const SliceResult &result, int layer)
 {

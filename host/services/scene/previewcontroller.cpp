@@ -56,26 +56,38 @@ void SliceReportObject::setValues(const QString &time, double lengthMetres, doub
 // ---- PreviewController ---------------------------------------------------------
 
 namespace {
-const QColor kSpeedColors[] = {"#FF8000", "#E6801A", "#CC8033", "#B2804C", "#998066",
-                               "#808080", "#668099", "#4C80B2", "#3380CC", "#1A80E6"};
+const QColor kSpeedColors[]
+    = {"#FF8000", "#E6801A", "#CC8033", "#B2804C", "#998066", "#808080", "#668099", "#4C80B2", "#3380CC", "#1A80E6"};
 const double kSpeedSteps[] = {10.0, 16.66, 33.33, 50.0, 66.66, 83.33, 100.0, 116.66, 133.33, 150.0};
 const QColor kNozzleColors[] = {"#FF8080", "#80FF80", "#8080FF", "#FFFF80", "#FF80FF", "#80FFFF"};
 
 QColor structureColor(int type)
 {
     switch (type) {
-    case SliceResult::OuterWall: return QColor("#772D28");
-    case SliceResult::InnerWall: return QColor("#028C05");
-    case SliceResult::Skin: return QColor("#FFB27F");
-    case SliceResult::Support: return QColor("#058C8C");
-    case SliceResult::SkirtBrim: return QColor("#511E54");
-    case SliceResult::Infill: return QColor("#E5DB33");
-    case SliceResult::SupportInfill: return QColor("#B5BC38");
-    case SliceResult::SupportInterface: return QColor("#D63A11");
-    case SliceResult::PrimeTower: return QColor("#339919");
-    case SliceResult::Travel: return QColor("#60595F");
-    case SliceResult::FlowTravel: return QColor("#0000FF");
-    case SliceResult::AdvanceTravel: return QColor("#FF0000");
+    case SliceResult::OuterWall:
+        return QColor("#772D28");
+    case SliceResult::InnerWall:
+        return QColor("#028C05");
+    case SliceResult::Skin:
+        return QColor("#FFB27F");
+    case SliceResult::Support:
+        return QColor("#058C8C");
+    case SliceResult::SkirtBrim:
+        return QColor("#511E54");
+    case SliceResult::Infill:
+        return QColor("#E5DB33");
+    case SliceResult::SupportInfill:
+        return QColor("#B5BC38");
+    case SliceResult::SupportInterface:
+        return QColor("#D63A11");
+    case SliceResult::PrimeTower:
+        return QColor("#339919");
+    case SliceResult::Travel:
+        return QColor("#60595F");
+    case SliceResult::FlowTravel:
+        return QColor("#0000FF");
+    case SliceResult::AdvanceTravel:
+        return QColor("#FF0000");
     }
     return QColor(Qt::gray);
 }
@@ -116,7 +128,11 @@ private:
 } // namespace
 
 PreviewController::PreviewController(SlicerService *slicer, SceneModel *scene, HostShell *shell, QObject *parent)
-    : QObject(parent), m_slicer(slicer), m_scene(scene), m_shell(shell), m_report(new SliceReportObject(this)),
+    : QObject(parent),
+      m_slicer(slicer),
+      m_scene(scene),
+      m_shell(shell),
+      m_report(new SliceReportObject(this)),
       m_lines(new GCodeLineModel(this))
 {
     m_lines->setObjectName(QStringLiteral("gcodeLines"));
@@ -134,9 +150,9 @@ PreviewController::PreviewController(SlicerService *slicer, SceneModel *scene, H
         m_uploadTimer.stop();
         const QJsonObject file {{QStringLiteral("id"), QStringLiteral("gc-%1").arg(QDateTime::currentSecsSinceEpoch())},
                                 {QStringLiteral("name"), m_uploadName}};
-        const QJsonObject answer {{QStringLiteral("code"), 0},
-                                  {QStringLiteral("result"),
-                                   QJsonObject {{QStringLiteral("list"), QJsonArray {file}}}}};
+        const QJsonObject answer {
+            {QStringLiteral("code"), 0},
+            {QStringLiteral("result"), QJsonObject {{QStringLiteral("list"), QJsonArray {file}}}}};
         qInfo("preview: %s uploaded", qPrintable(m_uploadName));
         emit uploadFinished(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
     });
@@ -188,11 +204,9 @@ void PreviewController::setResult(const SliceResult &result)
     // Values of a result without a slice report: estimated from the moves.
     const int moves = m_result.moveTotal();
     const int seconds = moves / 20;
-    m_report->setValues(m_result.isEmpty() ? QString()
-                                           : QStringLiteral("%1h%2m%3s")
-                                                 .arg(seconds / 3600)
-                                                 .arg(seconds / 60 % 60)
-                                                 .arg(seconds % 60),
+    m_report->setValues(m_result.isEmpty()
+                            ? QString()
+                            : QStringLiteral("%1h%2m%3s").arg(seconds / 3600).arg(seconds / 60 % 60).arg(seconds % 60),
                         moves * 0.0032, moves * 0.0095);
     touch();
 }
@@ -416,7 +430,8 @@ void PreviewController::loadBenchmark()
 
 QString PreviewController::suggestedFileName() const
 {
-    return QStringLiteral("plyvo_%1.gcode").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    return QStringLiteral("plyvo_%1.gcode")
+        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
 }
 
 QString PreviewController::exportGCode(const QString &directory)
@@ -548,7 +563,8 @@ QImage PreviewController::renderPlan(const SliceResult &result, const PlanState 
             p.drawLines(batch);
             batch.clear();
         };
-        QPointF from = layer->moves.isEmpty() ? QPointF() : QPointF(layer->moves.first().x * sx, layer->moves.first().y * sy);
+        QPointF from
+            = layer->moves.isEmpty() ? QPointF() : QPointF(layer->moves.first().x * sx, layer->moves.first().y * sy);
         const int n = qMin(upTo, layer->moves.size());
         for (int i = 0; i < n; ++i) {
             const SliceResult::Move &m = layer->moves.at(i);
@@ -592,7 +608,8 @@ void setUpPreview(HostServices &services)
     auto *preview = new PreviewController(services.slicer(), services.scene(), services.shell(), &services);
     services.addContextObject(QStringLiteral("hostPreview"), preview);
     services.addContextObject(QStringLiteral("hostSliceReport"), preview->report());
-    services.addImageProvider(QStringLiteral("previewPlan"), [share = preview->planShare()] { return new PlanImageProvider(share); });
+    services.addImageProvider(QStringLiteral("previewPlan"),
+                              [share = preview->planShare()] { return new PlanImageProvider(share); });
     QObject::connect(services.shell(), &HostShell::previewCommand, preview, &PreviewController::runCommand);
 }
 } // namespace

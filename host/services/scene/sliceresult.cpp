@@ -13,18 +13,30 @@ namespace {
 const char *typeName(quint8 type)
 {
     switch (type) {
-    case SliceResult::OuterWall: return "WALL-OUTER";
-    case SliceResult::InnerWall: return "WALL-INNER";
-    case SliceResult::Skin: return "SKIN";
-    case SliceResult::Support: return "SUPPORT";
-    case SliceResult::SkirtBrim: return "SKIRT";
-    case SliceResult::Infill: return "FILL";
-    case SliceResult::SupportInfill: return "SUPPORT-INFILL";
-    case SliceResult::SupportInterface: return "SUPPORT-INTERFACE";
-    case SliceResult::PrimeTower: return "PRIME-TOWER";
-    case SliceResult::Travel: return "TRAVEL";
-    case SliceResult::FlowTravel: return "FLOW-TRAVEL";
-    case SliceResult::AdvanceTravel: return "ADVANCE-TRAVEL";
+    case SliceResult::OuterWall:
+        return "WALL-OUTER";
+    case SliceResult::InnerWall:
+        return "WALL-INNER";
+    case SliceResult::Skin:
+        return "SKIN";
+    case SliceResult::Support:
+        return "SUPPORT";
+    case SliceResult::SkirtBrim:
+        return "SKIRT";
+    case SliceResult::Infill:
+        return "FILL";
+    case SliceResult::SupportInfill:
+        return "SUPPORT-INFILL";
+    case SliceResult::SupportInterface:
+        return "SUPPORT-INTERFACE";
+    case SliceResult::PrimeTower:
+        return "PRIME-TOWER";
+    case SliceResult::Travel:
+        return "TRAVEL";
+    case SliceResult::FlowTravel:
+        return "FLOW-TRAVEL";
+    case SliceResult::AdvanceTravel:
+        return "ADVANCE-TRAVEL";
     }
     return "UNKNOWN";
 }

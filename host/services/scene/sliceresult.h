@@ -58,8 +58,7 @@ public:
                                  const QSizeF &plate = QSizeF(220, 220));
     // A large print for measurements: layers x movesPerLayer moves, and one
     // layer (bigLayer) with bigMoves moves.
-    static SliceResult benchmark(int layers = 500, int movesPerLayer = 4000, int bigLayer = 250,
-                                 int bigMoves = 120000);
+    static SliceResult benchmark(int layers = 500, int movesPerLayer = 4000, int bigLayer = 250, int bigMoves = 120000);
 
     bool isEmpty() const { return m_layers.isEmpty(); }
     int layerCount() const { return m_layers.size(); }

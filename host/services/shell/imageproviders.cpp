@@ -67,8 +67,8 @@ LayerImageProvider::LayerImageProvider(SlicerService *slicer)
 
 QImage LayerImageProvider::render(const SlicerService *slicer, const QSize &wanted)
 {
-    // The exposure mask of a 2560 x 1440 resin screen (smaller when asked).
-    const QSize size = wanted.isValid() && wanted.width() > 0 ? wanted : QSize(2560, 1440);
+    // The exposure mask of a 2560 x 1440 resin screen, drawn smaller.
+    const QSize size = wanted.isValid() && wanted.width() > 0 ? wanted : QSize(512, 288);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
     if (!slicer || !slicer->hasResult())
