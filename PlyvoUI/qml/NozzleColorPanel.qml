@@ -24,9 +24,11 @@ Item {
     width: 100
     height: 120
 
+    // Covers the rows also where they reach past the legend's size.
     Rectangle {
         id: background
-        anchors.fill: parent
+        width: Math.max(control.width, legendRows.x + legendRows.width + 10)
+        height: Math.max(control.height, legendRows.y + legendRows.height + 10)
         color: Constants.tabButtonSelectColor
     }
     StyledLabel {
@@ -37,6 +39,7 @@ Item {
         color: Constants.textColor
     }
     Column {
+        id: legendRows
         objectName: "legendRows"
         x: 20
         anchors.top: title.bottom

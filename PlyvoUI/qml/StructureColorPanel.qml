@@ -56,9 +56,11 @@ Item {
     width: 100
     height: 260
 
+    // Covers the rows also where they reach past the legend's size.
     Rectangle {
         id: background
-        anchors.fill: parent
+        width: Math.max(control.width, legendRows.x + legendRows.width + 10)
+        height: Math.max(control.height, legendRows.y + legendRows.height + 10)
         color: Constants.tabButtonSelectColor
     }
     StyledLabel {
@@ -87,6 +89,7 @@ Item {
         onCheckedChanged: control._applyAll(checked)
     }
     Column {
+        id: legendRows
         objectName: "legendRows"
         x: 20
         anchors.top: title.bottom
