@@ -15,6 +15,13 @@ Item {
     // How many times the canvas has been painted (benchmarks read it).
     readonly property int paintCount: canvas.paintCount
 
+    // The label texts along an axis of the given length: 10 per grid cell.
+    function axisLabels(length) {
+        var labels = []
+        for (var at = wgrid, n = 10; at < length; at += wgrid, n += 10)
+            labels.push(String(n))
+        return labels
+    }
     function repaint() {
         if (canvas.visible && canvas.available)
             canvas.getContext("2d").reset()
@@ -79,13 +86,13 @@ Item {
 
             ctx.font = "12px sans-serif"
             ctx.fillStyle = control.yAxisColor
-            var n = 10
-            for (var ly = step; ly < h; ly += step, n += 10)
-                ctx.fillText(String(n), 10, h - ly + 6)
+            var labels = control.axisLabels(h)
+            for (var i = 0; i < labels.length; ++i)
+                ctx.fillText(labels[i], 10, h - (i + 1) * step + 6)
             ctx.fillStyle = control.xAxisColor
-            n = 10
-            for (var lx = step; lx < w; lx += step, n += 10)
-                ctx.fillText(String(n), lx - 8, h - 10)
+            labels = control.axisLabels(w)
+            for (var k = 0; k < labels.length; ++k)
+                ctx.fillText(labels[k], (k + 1) * step - 8, h - 10)
         }
     }
 
