@@ -384,10 +384,8 @@ QObject *CanvasController::ensureItem(Record &rec)
     props.insert(QStringLiteral("y"), rec.g.y);
     props.insert(QStringLiteral("rotation"), rec.g.r);
     props.insert(QStringLiteral("z"), rec.z);
-    if (rec.kind == Text) {
-        if (rec.g.font > 0)
-            props.insert(QStringLiteral("fontsize"), rec.g.font);
-    } else {
+    // A text takes the size of its content, with the font it has now.
+    if (rec.kind != Text) {
         props.insert(QStringLiteral("width"), rec.g.w);
         props.insert(QStringLiteral("height"), rec.g.h);
     }
