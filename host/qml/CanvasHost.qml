@@ -110,7 +110,10 @@ Item {
                     text: qsTr("Other picture...")
                     onClicked: {
                         chooser.close()
-                        fileDialog.open()
+                        if (fileDialogLoader.item)
+                            fileDialogLoader.item.open()
+                        else
+                            fileDialogLoader.active = true
                     }
                 }
                 Button {
@@ -121,14 +124,21 @@ Item {
         }
     }
 
-    FileDialog {
-        id: fileDialog
-        title: qsTr("Choose a picture")
-        nameFilters: [qsTr("Pictures (*.png *.jpg *.jpeg *.bmp)"), qsTr("All files (*)")]
-        selectMultiple: false
-        onAccepted: {
-            if (host.chooserController)
-                host.chooserController.openImage(fileUrl.toString())
+    // Made at its first use: the file dialog keeps settings of its own.
+    Loader {
+        id: fileDialogLoader
+        active: false
+        sourceComponent: Component {
+            FileDialog {
+                title: qsTr("Choose a picture")
+                nameFilters: [qsTr("Pictures (*.png *.jpg *.jpeg *.bmp)"), qsTr("All files (*)")]
+                selectMultiple: false
+                onAccepted: {
+                    if (host.chooserController)
+                        host.chooserController.openImage(fileUrl.toString())
+                }
+            }
         }
+        onLoaded: item.open()
     }
 }

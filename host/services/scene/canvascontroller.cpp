@@ -757,8 +757,8 @@ bool CanvasController::setObjectGeometry(QObject *obj, double xMm, double yMm, d
     Record *rec = recordOf(obj);
     if (!rec || rec->deleted)
         return false;
-    if (!isFiniteValue(xMm) || !isFiniteValue(yMm) || !isFiniteValue(widthMm) || !isFiniteValue(heightMm) || !isFiniteValue(rotation)
-        || (rec->kind != Text && (widthMm <= 0 || heightMm <= 0))) {
+    if (!isFiniteValue(xMm) || !isFiniteValue(yMm) || !isFiniteValue(widthMm) || !isFiniteValue(heightMm)
+        || !isFiniteValue(rotation) || (rec->kind != Text && (widthMm <= 0 || heightMm <= 0))) {
         qWarning("%s: geometry %g, %g, %g x %g mm, %g° of %s refused", qPrintable(m_name), xMm, yMm, widthMm, heightMm,
                  rotation, qPrintable(rec->name));
         return false;
