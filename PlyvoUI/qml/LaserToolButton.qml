@@ -10,6 +10,8 @@ EnableButton {
     property url normalIcon
     property url activeIcon
 
+    implicitWidth: 48
+    implicitHeight: 48
     width: 48
     height: 48
     enabledIconSource: enabled ? normalIcon : activeIcon

@@ -41,6 +41,11 @@ Item {
         anchors.fill: parent
         antialiasing: true
         renderStrategy: Canvas.Cooperative
+        // A canvas made before it had a window paints once it can.
+        onAvailableChanged: {
+            if (available)
+                requestPaint()
+        }
 
         onPaint: {
             paintCount += 1
