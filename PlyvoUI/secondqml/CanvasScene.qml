@@ -186,6 +186,10 @@ Item {
         if (visible)
             showScene()
     }
+    Component.onDestruction: {
+        if (_connectedControl && _connectedControl.workAreaChanged)
+            _connectedControl.workAreaChanged.disconnect(_onWorkAreaChanged)
+    }
     onVisibleChanged: {
         if (visible)
             showScene()

@@ -125,6 +125,20 @@ private slots:
         m_services->shell()->setMode(QStringLiteral("laser"));
     }
 
+    void workModesByKeyboard()
+    {
+        // Shortcuts go to the active window.
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::keyClick(m_window, Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(m_services->shell()->mode(), QStringLiteral("plotter"));
+        QTest::keyClick(m_window, Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(m_services->shell()->mode(), QStringLiteral("fdm"));
+        QTest::keyClick(m_window, Qt::Key_2, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(m_services->shell()->mode(), QStringLiteral("laser"));
+        QTRY_VERIFY(m_laser->scene());
+    }
+
 private:
     QQmlEngine m_engine;
     std::unique_ptr<HostServices> m_services;
