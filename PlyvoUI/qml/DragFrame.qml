@@ -126,66 +126,76 @@ Item {
         onDoubleClicked: control.bodyDoubleClicked()
     }
 
-    Rectangle {
-        objectName: "rotationLine"
-        visible: control.handlesShown
-        x: (control.width - width) / 2
-        y: -91
-        width: 1
-        height: 91
-        color: Constants.laserLineBorderColor
-    }
-    Rectangle {
-        id: rotationHandle
-        objectName: "rotationHandle"
-        visible: control.handlesShown
-        x: (control.width - width) / 2
-        y: -100
-        width: 9
-        height: 9
-        color: "#3AC2D7"
-        border.width: 1
-        border.color: Constants.textColor
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.LeftButton
-            cursorShape: Qt.PointingHandCursor
-            onPressed: control.recordGeometry()
-            onPositionChanged: {
-                // In the panel's frame: the handle's own frame turns with it.
-                var p = mapToItem(control.parent, mouse.x, mouse.y)
-                control.rotateTowards(p.x, p.y)
-            }
-            onReleased: control.reportGeometry()
-        }
+    // The handles are made only while they show: a canvas holds hundreds
+    // of objects, few of them selected.
+    Loader {
+        objectName: "handles"
+        anchors.fill: parent
+        active: control.handlesShown
+        sourceComponent: handlesComponent
     }
 
-    Repeater {
-        model: [{ name: "topLeft", left: true, top: true }, { name: "topRight", left: false, top: true },
-                { name: "bottomLeft", left: true, top: false }, { name: "bottomRight", left: false, top: false }]
-        Rectangle {
-            objectName: modelData.name + "Handle"
-            visible: control.handlesShown
-            x: (modelData.left ? 0 : control.width) - width / 2
-            y: (modelData.top ? 0 : control.height) - height / 2
-            width: control.rulersSize
-            height: control.rulersSize
-            color: "transparent"
-            border.width: 1
-            border.color: Constants.laserLineBorderColor
-            MouseArea {
-                property real startX: 0
-                property real startY: 0
-                anchors.fill: parent
-                acceptedButtons: Qt.LeftButton
-                cursorShape: modelData.left === modelData.top ? Qt.SizeFDiagCursor : Qt.SizeBDiagCursor
-                onPressed: {
-                    startX = mouse.x
-                    startY = mouse.y
-                    control.recordGeometry()
+    Component {
+        id: handlesComponent
+        Item {
+            Rectangle {
+                objectName: "rotationLine"
+                x: (control.width - width) / 2
+                y: -91
+                width: 1
+                height: 91
+                color: Constants.laserLineBorderColor
+            }
+            Rectangle {
+                objectName: "rotationHandle"
+                x: (control.width - width) / 2
+                y: -100
+                width: 9
+                height: 9
+                color: "#3AC2D7"
+                border.width: 1
+                border.color: Constants.textColor
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton
+                    cursorShape: Qt.PointingHandCursor
+                    onPressed: control.recordGeometry()
+                    onPositionChanged: {
+                        // In the panel's frame: the handle's own frame turns with it.
+                        var p = mapToItem(control.parent, mouse.x, mouse.y)
+                        control.rotateTowards(p.x, p.y)
+                    }
+                    onReleased: control.reportGeometry()
                 }
-                onPositionChanged: control.resizeBy(modelData.left, modelData.top, mouse.x - startX, mouse.y - startY)
-                onReleased: control.reportGeometry()
+            }
+            Repeater {
+                model: [{ name: "topLeft", left: true, top: true }, { name: "topRight", left: false, top: true },
+                        { name: "bottomLeft", left: true, top: false }, { name: "bottomRight", left: false, top: false }]
+                Rectangle {
+                    objectName: modelData.name + "Handle"
+                    x: (modelData.left ? 0 : control.width) - width / 2
+                    y: (modelData.top ? 0 : control.height) - height / 2
+                    width: control.rulersSize
+                    height: control.rulersSize
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Constants.laserLineBorderColor
+                    MouseArea {
+                        property real startX: 0
+                        property real startY: 0
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton
+                        cursorShape: modelData.left === modelData.top ? Qt.SizeFDiagCursor : Qt.SizeBDiagCursor
+                        onPressed: {
+                            startX = mouse.x
+                            startY = mouse.y
+                            control.recordGeometry()
+                        }
+                        onPositionChanged: control.resizeBy(modelData.left, modelData.top, mouse.x - startX,
+                                                            mouse.y - startY)
+                        onReleased: control.reportGeometry()
+                    }
+                }
             }
         }
     }

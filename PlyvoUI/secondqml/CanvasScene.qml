@@ -64,10 +64,14 @@ Item {
     }
     // One wheel step in (up) or out. Outside the wheel's range (after a zoom
     // by function) only steps back towards it are taken.
+    // A step that lands within rounding of a limit is taken: 47 steps in
+    // and 47 out come back to 1.
     function wheelStep(up) {
         var step = up ? factor : 1 / factor
         var next = content.width * zoomScale.xScale * step
-        if ((step < 1 && next < width * 100 * minimumZoom) || (step > 1 && next > width * 100 * maximumZoom))
+        var low = width * 100 * minimumZoom * (1 - 1e-9)
+        var high = width * 100 * maximumZoom * (1 + 1e-9)
+        if ((step < 1 && next < low) || (step > 1 && next > high))
             return false
         _setZoom(zoomScale.xScale * step)
         return true

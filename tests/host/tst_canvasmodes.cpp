@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 class TestCanvasModes : public QObject
@@ -123,6 +124,35 @@ private slots:
         QCOMPARE(shown, QStringList({QStringLiteral("pickTool"), QStringLiteral("imageTool")}));
         QTRY_VERIFY(!m_laser->scene());
         m_services->shell()->setMode(QStringLiteral("laser"));
+    }
+
+    void imageToolOpensTheChooser()
+    {
+        QTRY_VERIFY(m_laser->scene());
+        auto *chooser = m_root->findChild<QObject *>(QStringLiteral("pictureChooser"));
+        QVERIFY(chooser);
+        const int count = m_laser->objectCount();
+        QVERIFY(QMetaObject::invokeMethod(m_laser->scene(), "_imageTool"));
+        QTRY_VERIFY(chooser->property("opened").toBool());
+        auto *content = chooser->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        QList<QQuickItem *> samples;
+        std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (item->objectName() == QLatin1String("samplePicture"))
+                samples << item;
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(content);
+        QCOMPARE(samples.size(), m_laser->samplePictures().size());
+        QQuickItem *first = samples.first();
+        // Once the chooser is laid out, the row of samples sits under its title.
+        QTRY_VERIFY(first->parentItem()->y() > 0);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint());
+        QTRY_VERIFY(!chooser->property("opened").toBool());
+        QCOMPARE(m_laser->objectCount(), count + 1);
+        QCOMPARE(m_laser->objects().last().toMap().value(QStringLiteral("type")).toString(), QStringLiteral("image"));
     }
 
     void workModesByKeyboard()

@@ -280,12 +280,12 @@ Item {
             mousePress(panel, 100, 100)
             mouseMove(panel, 200, 200)
             var obj = panel.currentSel
-            compare(findChild(obj, "rotationHandle").visible, false)
+            compare(findChild(obj, "rotationHandle"), null)
             mouseRelease(panel, 200, 200)
             compare(findChild(obj, "rotationHandle").visible, true)
             compare(handle(obj, "topLeft").visible, true)
             obj.selected = false
-            compare(handle(obj, "topLeft").visible, false)
+            compare(handle(obj, "topLeft"), null)
         }
 
         function test_warningLooks() {

@@ -155,10 +155,11 @@ Item {
             fuzzyCompare(scene.zoom, Math.pow(1.05, 47), 1e-9)
             mouseWheel(scene, 400, 300, 0, 120)
             fuzzyCompare(scene.zoom, Math.pow(1.05, 47), 1e-9)
-            for (i = 0; i < 60; ++i)
+            for (i = 0; i < 47; ++i)
                 mouseWheel(scene, 400, 300, 0, -120)
-            verify(scene.zoom >= 1 - 1e-9)
-            verify(scene.zoom < 1.05)
+            fuzzyCompare(scene.zoom, 1, 1e-9)
+            mouseWheel(scene, 400, 300, 0, -120)
+            fuzzyCompare(scene.zoom, 1, 1e-9)
         }
 
         function test_wheelAfterProgrammaticZoom() {
