@@ -74,6 +74,17 @@ long residentKb()
     return 0;
 }
 
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 struct Run
 {
     std::vector<double> frames, script;
@@ -212,11 +223,7 @@ int main(int argc, char **argv)
     const Run dragRun = drag(window, centre, QPointF(200, 120), 60, Qt::LeftButton);
 
     // Resize by the bottom-right handle of the selected object.
-    QQuickItem *handle = nullptr;
-    for (QQuickItem *child : item->childItems()) {
-        if (child->objectName() == QLatin1String("bottomRightHandle"))
-            handle = child;
-    }
+    QQuickItem *handle = findItem(item, QStringLiteral("bottomRightHandle"));
     if (!handle) {
         std::fprintf(stderr, "no corner handle\n");
         return 1;
