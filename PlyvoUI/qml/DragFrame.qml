@@ -25,8 +25,6 @@ Item {
     property string resizeMode: "box"
     // The smallest width and height a corner handle leaves.
     readonly property real minimumSize: 30
-    // The look of the kind, under the handles and the body's mouse area.
-    default property alias look: lookLayer.data
 
     signal select(var sender)
     signal ctrlSelect(var ctrlSender)
@@ -99,14 +97,11 @@ Item {
 
     opacity: 0.4
 
-    Item {
-        id: lookLayer
-        anchors.fill: parent
-    }
-
     MouseArea {
         id: body
         objectName: "dragBody"
+        // Over the kind's look (its children, at z 0), under the handles.
+        z: 1
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton
         drag.target: control
@@ -130,6 +125,7 @@ Item {
     // of objects, few of them selected.
     Loader {
         objectName: "handles"
+        z: 2
         anchors.fill: parent
         active: control.handlesShown
         sourceComponent: handlesComponent

@@ -214,6 +214,19 @@ int main(int argc, char **argv)
     const Stats floorStats = stats(idle);
     const double floor = floorStats.median;
 
+    // What a pointer move costs without a gesture (delivery and hover), for
+    // comparison with the moves of the gestures.
+    std::vector<double> hover;
+    for (int i = 0; i < 60; ++i) {
+        const QPointF p(1300 + i, 820);
+        auto move = mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+        QElapsedTimer t;
+        t.start();
+        send(window, &move);
+        hover.push_back(msSince(t));
+    }
+    const Stats hoverStats = stats(hover);
+
     // The object to drag: the first rectangle, brought to the middle of the view.
     QObject *target = laser->objects().value(0).toMap().value(QStringLiteral("item")).value<QObject *>();
     laser->setObjectGeometry(target, 280, 280, 30, 20, 0);
@@ -255,6 +268,7 @@ int main(int argc, char **argv)
     std::printf("canvas: %d objects (%d pictures of 2000 x 1500 px), grid %g px, window %d x %d, built in %.0f ms\n",
                 laser->objectCount(), pictures, laser->width(), window->width(), window->height(), buildMs);
     std::printf("%-22s frames: median %6.2f ms, longest %6.2f ms\n", "standing still (floor)", floor, floorStats.max);
+    std::printf("%-22s median %.3f ms, longest %.3f ms\n", "move without a gesture", hoverStats.median, hoverStats.max);
     print("dragging an object", dragRun, floor);
     print("resizing by a handle", resizeRun, floor);
     print("wheel zoom 1-10-1", zoomRun, floor);
