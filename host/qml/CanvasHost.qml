@@ -22,10 +22,22 @@ Item {
         scene.winHeight = Qt.binding(function() { return slot.height })
         scene.control = controller
         controller.attachScene(scene)
-        // The whole work area in view at first; the wheel zooms on from there.
-        var fit = Math.min((slot.width - 80) / controller.width, (slot.height - 80) / controller.height)
-        if (fit > 0 && fit < 1)
-            scene.scaleCanvas(fit)
+        // The whole work area in view at first (once the slot has its size);
+        // the wheel zooms on from there.
+        var fitted = false
+        var fit = function() {
+            if (fitted || slot.item !== scene || slot.width <= 80 || slot.height <= 80)
+                return
+            fitted = true
+            slot.widthChanged.disconnect(fit)
+            slot.heightChanged.disconnect(fit)
+            var f = Math.min((slot.width - 80) / controller.width, (slot.height - 80) / controller.height)
+            if (f > 0 && f < 1)
+                scene.scaleCanvas(f)
+        }
+        slot.widthChanged.connect(fit)
+        slot.heightChanged.connect(fit)
+        fit()
     }
     function key(controller, event) {
         event.accepted = !!controller && controller.handleKey(event.key, event.modifiers)
