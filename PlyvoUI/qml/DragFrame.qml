@@ -32,6 +32,8 @@ Item {
                          var newX, var newY, var newWidth, var newHeight, var newRotation)
     signal bodyDoubleClicked()
     signal fontStepped(int delta)
+    // A press on the body or a handle: the old… properties were just taken.
+    signal gestureStarted()
 
     function showWarningColor(hasShow) {
         hasError = !!hasShow
@@ -43,6 +45,7 @@ Item {
         oldWidth = width
         oldHeight = height
         oldRotation = rotation
+        gestureStarted()
     }
     function reportGeometry() {
         objectChanged(control, oldX, oldY, oldWidth, oldHeight, oldRotation, x, y, width, height, rotation)

@@ -22,6 +22,8 @@ DragFrame {
     // The last text that was not empty: an emptied text gets it back, since
     // a box of no size could not be clicked again.
     property string lastText: "Plyvo"
+    // The font size when the current gesture began.
+    property var oldFontsize: 30
 
     function keepContentSize() {
         width = Qt.binding(function() { return textInput.contentWidth })
@@ -40,6 +42,7 @@ DragFrame {
     // The drawing panel creates texts with a size: the content decides.
     Component.onCompleted: keepContentSize()
     onFontStepped: fontsize = Math.max(1, fontsize + delta)
+    onGestureStarted: oldFontsize = fontsize
     onBodyDoubleClicked: {
         textInput.forceActiveFocus()
         textInput.cursorPosition = Math.min(1, textInput.length)

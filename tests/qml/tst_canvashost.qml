@@ -142,6 +142,33 @@ Item {
             compare(hostLaser.canRedo, false)
         }
 
+        function test_textUndoKeepsTheFontOfTheGesture() {
+            scene.drawPanel.currentSharp = Second.DrawPanel.TEXT
+            mouseClick(scene, 300, 300)
+            scene.drawPanel.currentSharp = Second.DrawPanel.NONE
+            var t = scene.drawPanel.currentSel
+            // A font size set by a panel, then a move.
+            t.fontsize = 20
+            var x0 = t.x
+            dragBy(t, 40, 0)
+            verify(t.x !== x0)
+            verify(hostLaser.undo())
+            compare(t.x, x0)
+            compare(t.fontsize, 20)
+            // A corner handle steps the font; undo gives the size back.
+            var h = findChild(t, "bottomRightHandle")
+            var p = h.mapToItem(scene, h.width / 2, h.height / 2)
+            mousePress(scene, p.x, p.y)
+            mouseMove(scene, p.x + 3, p.y)
+            mouseRelease(scene, p.x + 3, p.y)
+            compare(t.fontsize, 21)
+            verify(hostLaser.undo())
+            compare(t.fontsize, 20)
+            compare(t.width, t.textWidth)
+            verify(hostLaser.redo())
+            compare(t.fontsize, 21)
+        }
+
         function test_clickAddsNoStep() {
             var obj = draw(Second.DrawPanel.RECT, 100, 150, 200, 250)
             mouseClick(obj, 20, 20)

@@ -499,7 +499,11 @@ void CanvasController::objectChanged(QObject *obj, double oldX, double oldY, dou
     Record *rec = recordOf(obj);
     if (!rec || rec->deleted)
         return;
-    Geometry before {oldX, oldY, oldWidth, oldHeight, oldRotation, rec->g.font};
+    // A text's font at the start of the gesture (the panels may have changed
+    // it since the last gesture).
+    const QVariant oldFont = rec->kind == Text ? obj->property("oldFontsize") : QVariant();
+    Geometry before {oldX,      oldY,        oldWidth,
+                     oldHeight, oldRotation, oldFont.isValid() ? oldFont.toDouble() : rec->g.font};
     Geometry after {newX,      newY,        newWidth,
                     newHeight, newRotation, rec->kind == Text ? obj->property("fontsize").toDouble() : 0};
     for (double v : {oldX, oldY, oldWidth, oldHeight, oldRotation, newX, newY, newWidth, newHeight, newRotation}) {
