@@ -226,6 +226,9 @@ int main(int argc, char **argv)
         hover.push_back(msSince(t));
     }
     const Stats hoverStats = stats(hover);
+    // A press on the empty panel with the pick tool: the panel takes the
+    // moves and has nothing to do with them.
+    const Run idleDrag = drag(window, QPointF(1300, 820), QPointF(-100, -40), 60, Qt::LeftButton);
 
     // The object to drag: the first rectangle, brought to the middle of the view.
     QObject *target = laser->objects().value(0).toMap().value(QStringLiteral("item")).value<QObject *>();
@@ -269,6 +272,7 @@ int main(int argc, char **argv)
                 laser->objectCount(), pictures, laser->width(), window->width(), window->height(), buildMs);
     std::printf("%-22s frames: median %6.2f ms, longest %6.2f ms\n", "standing still (floor)", floor, floorStats.max);
     std::printf("%-22s median %.3f ms, longest %.3f ms\n", "move without a gesture", hoverStats.median, hoverStats.max);
+    print("moves, nothing to do", idleDrag, floor);
     print("dragging an object", dragRun, floor);
     print("resizing by a handle", resizeRun, floor);
     print("wheel zoom 1-10-1", zoomRun, floor);
