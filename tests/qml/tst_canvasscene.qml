@@ -162,6 +162,25 @@ Item {
             fuzzyCompare(scene.zoom, 1, 1e-9)
         }
 
+        function test_zoomChangesOnlyTheScale() {
+            var scene = createTemporaryObject(laserComponent, root, { control: recorder })
+            var obj = scene.drawPanel.createSharp(scene.grid.x + 100, scene.grid.y + 100, 0, 0, Second.DrawPanel.RECT)
+            obj.width = 60
+            obj.height = 40
+            var canvas = findChild(scene.grid, "gridCanvas")
+            tryVerify(function() { return scene.grid.paintCount > 0 })
+            wait(50)
+            var paints = scene.grid.paintCount
+            var before = [scene.contentItem.x, scene.contentItem.y, scene.contentItem.width, scene.grid.x, obj.x, obj.y]
+            for (var i = 0; i < 10; ++i)
+                mouseWheel(scene, 400, 300, 0, 120)
+            scene.scaleCanvas(0.5)
+            wait(50)
+            compare([scene.contentItem.x, scene.contentItem.y, scene.contentItem.width, scene.grid.x, obj.x, obj.y], before)
+            compare(scene.grid.paintCount, paints)
+            verify(canvas.visible)
+        }
+
         function test_wheelAfterProgrammaticZoom() {
             var scene = createTemporaryObject(laserComponent, root, { control: recorder })
             verify(scene.scaleCanvas(0.5))
