@@ -375,6 +375,8 @@ Window {
                 component: "LaserScene"
                 wanted: mode === "laser"
                 anchors.fill: parent
+                onLoaded: canvasHost.attach(laserScene, hostLaser)
+                Keys.onPressed: canvasHost.key(hostLaser, event)
             }
             HostSlot {
                 id: laserPanel
@@ -389,7 +391,11 @@ Window {
                 component: "PlotterScene"
                 wanted: mode === "plotter"
                 anchors.fill: parent
+                onLoaded: canvasHost.attach(plotterScene, hostPlotter)
+                Keys.onPressed: canvasHost.key(hostPlotter, event)
             }
+            // The canvases' controllers, keys and picture chooser.
+            CanvasHost { id: canvasHost }
             HostSlot {
                 id: plotterPanel
                 component: "PlotterPanel"
