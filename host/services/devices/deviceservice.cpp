@@ -19,9 +19,9 @@
 #include <QtMath>
 
 namespace {
-QByteArray compact(const QJsonObject &o)
+QString compact(const QJsonObject &o)
 {
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
 QJsonObject envelope(const QJsonValue &result)
@@ -196,7 +196,7 @@ void DeviceService::setShownDevice(const QString &name)
     emit shownDeviceChanged();
 }
 
-QByteArray DeviceService::deviceListDocument() const
+QString DeviceService::deviceListDocument() const
 {
     QJsonArray list;
     for (const Device &d : m_devices) {
@@ -208,7 +208,7 @@ QByteArray DeviceService::deviceListDocument() const
     return compact(envelope(QJsonObject {{QStringLiteral("list"), list}, {QStringLiteral("count"), list.size()}}));
 }
 
-QByteArray DeviceService::printerModelDocument() const
+QString DeviceService::printerModelDocument() const
 {
     QJsonArray list;
     for (int i = 0; i < m_modelNames.size(); ++i)
@@ -217,7 +217,7 @@ QByteArray DeviceService::printerModelDocument() const
     return compact(envelope(QJsonObject {{QStringLiteral("list"), list}}));
 }
 
-QByteArray DeviceService::statusDocument(const QString &name) const
+QString DeviceService::statusDocument(const QString &name) const
 {
     const Device *d = find(name);
     return compact(
@@ -266,7 +266,7 @@ static QVector<Property> propertiesOf(const DeviceService::Device &d, const QVar
     };
 }
 
-QByteArray DeviceService::propertiesDocument(const QString &name) const
+QString DeviceService::propertiesDocument(const QString &name) const
 {
     const Device *d = find(name);
     if (!d)
@@ -278,7 +278,7 @@ QByteArray DeviceService::propertiesDocument(const QString &name) const
     return compact(envelope(list));
 }
 
-QByteArray DeviceService::propertyListDocument(const QString &name) const
+QString DeviceService::propertyListDocument(const QString &name) const
 {
     const Device *d = find(name);
     if (!d)
@@ -297,7 +297,7 @@ QByteArray DeviceService::propertyListDocument(const QString &name) const
          QJsonObject {{QStringLiteral("List"), QJsonObject {{QStringLiteral("PropertyStatusInfo"), list}}}}}});
 }
 
-QByteArray DeviceService::realTimeDocument(const QString &name) const
+QString DeviceService::realTimeDocument(const QString &name) const
 {
     const QVariantMap s = fleetState(name);
     auto first = [](const QVariant &v) { return QJsonArray {QJsonObject {{QStringLiteral("value"), v.toString()}}}; };
@@ -308,7 +308,7 @@ QByteArray DeviceService::realTimeDocument(const QString &name) const
                                          {QStringLiteral("printJobTime"), first(s.value(QStringLiteral("elapsed")))}}));
 }
 
-QByteArray DeviceService::positionDocument(const QString &name) const
+QString DeviceService::positionDocument(const QString &name) const
 {
     return compact(envelope(QJsonObject {{QStringLiteral("curPosition"), positionText(name)}}));
 }
@@ -321,7 +321,7 @@ void DeviceService::later(const std::function<void()> &f)
 void DeviceService::requestDeviceList()
 {
     later([this] {
-        emit deviceListReady(QString::fromUtf8(deviceListDocument()));
+        emit deviceListReady((deviceListDocument()));
         // the account's printers report at once, not only at the next poll
         pollAll();
     });
@@ -329,7 +329,7 @@ void DeviceService::requestDeviceList()
 
 void DeviceService::requestPrinterModels()
 {
-    later([this] { emit printerModelsReady(QString::fromUtf8(printerModelDocument())); });
+    later([this] { emit printerModelsReady((printerModelDocument())); });
 }
 
 void DeviceService::requestGcodeList()
@@ -340,9 +340,9 @@ void DeviceService::requestGcodeList()
 void DeviceService::pollAll()
 {
     for (const Device &d : qAsConst(m_devices)) {
-        emit statusReport(QString::fromUtf8(statusDocument(d.name)), d.name);
+        emit statusReport((statusDocument(d.name)), d.name);
         if (d.online)
-            emit propertiesReport(QString::fromUtf8(propertiesDocument(d.name)), d.name);
+            emit propertiesReport((propertiesDocument(d.name)), d.name);
     }
 }
 
@@ -362,8 +362,8 @@ void DeviceService::tick()
     const Device *d = find(m_shown);
     if (!d || !d->online)
         return;
-    emit propertiesReport(QString::fromUtf8(propertiesDocument(d->name)), d->name);
-    emit realTimeReport(QString::fromUtf8(realTimeDocument(d->name)), d->name);
+    emit propertiesReport((propertiesDocument(d->name)), d->name);
+    emit realTimeReport((realTimeDocument(d->name)), d->name);
 }
 
 bool DeviceService::refuse(const QString &name, const QString &message)
@@ -472,7 +472,7 @@ void DeviceService::sigControlPrintTempSpeed(const QString &productName, const Q
     if (!d->online)
         return void(refuse(productName, tr("The printer is offline")));
     if (targetInfo == QLatin1String("ReqPrinterPara")) {
-        emit propertiesReport(QString::fromUtf8(propertiesDocument(d->name)), d->name);
+        emit propertiesReport((propertiesDocument(d->name)), d->name);
         return;
     }
     const QVariantMap s = fleetState(d->name);
@@ -533,11 +533,11 @@ void DeviceService::sigUpdateDeviceData(const QString &productName, const QStrin
     const QString name = d->name;
     later([this, name] {
         const Device *d = find(name);
-        emit statusReport(QString::fromUtf8(statusDocument(name)), name);
+        emit statusReport((statusDocument(name)), name);
         if (!d || !d->online)
             return;
-        emit propertyListReport(QString::fromUtf8(propertyListDocument(name)), name);
-        emit positionReport(QString::fromUtf8(positionDocument(name)), name);
+        emit propertyListReport((propertyListDocument(name)), name);
+        emit positionReport((positionDocument(name)), name);
     });
 }
 
@@ -605,9 +605,9 @@ bool DeviceService::setPowered(const QString &name, bool on)
             c->deleteLater();
     }
     qInfo("devices: %s powered %s", qPrintable(name), on ? "on" : "off");
-    emit statusReport(QString::fromUtf8(statusDocument(name)), name);
+    emit statusReport((statusDocument(name)), name);
     if (on)
-        emit propertiesReport(QString::fromUtf8(propertiesDocument(name)), name);
+        emit propertiesReport((propertiesDocument(name)), name);
     emit devicesChanged();
     return true;
 }
@@ -624,7 +624,7 @@ bool DeviceService::reportCode(const QString &name, int code)
         return false;
     d->reportedCode = code;
     d->reportedCodeUntil = QDateTime::currentMSecsSinceEpoch() + 10000;
-    emit propertiesReport(QString::fromUtf8(propertiesDocument(name)), name);
+    emit propertiesReport((propertiesDocument(name)), name);
     return true;
 }
 

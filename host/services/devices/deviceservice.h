@@ -65,14 +65,16 @@ public:
     void setPrinterCount(int n);
 
     // The cloud's documents, as the dialog reads them.
-    QByteArray deviceListDocument() const;
-    QByteArray printerModelDocument() const;
-    QByteArray statusDocument(const QString &name) const;
-    QByteArray propertyListDocument(const QString &name) const; // Success / Data.List.PropertyStatusInfo
-    QByteArray propertiesDocument(const QString &name) const; // code / result [{key, value}]
-    QByteArray realTimeDocument(const QString &name) const;
-    QByteArray positionDocument(const QString &name) const;
-    QString positionText(const QString &name) const;
+    Q_INVOKABLE QString deviceListDocument() const;
+    Q_INVOKABLE QString printerModelDocument() const;
+    Q_INVOKABLE QString statusDocument(const QString &name) const;
+    // Success / Data.List.PropertyStatusInfo [{Identifier, Value}]
+    Q_INVOKABLE QString propertyListDocument(const QString &name) const;
+    // code / result [{key, value}]
+    Q_INVOKABLE QString propertiesDocument(const QString &name) const;
+    Q_INVOKABLE QString realTimeDocument(const QString &name) const;
+    Q_INVOKABLE QString positionDocument(const QString &name) const;
+    Q_INVOKABLE QString positionText(const QString &name) const;
 
     Q_INVOKABLE void requestDeviceList();
     Q_INVOKABLE void requestPrinterModels();

@@ -111,8 +111,9 @@ private:
             m_failed = true;
             return;
         }
-        // x, y, z, s, t: the picture's first row at the top.
-        static const GLfloat quad[] = {-1, -1, 0, 0, 1, 1, -1, 0, 1, 1, -1, 1, 0, 0, 0, 1, 1, 0, 1, 0};
+        // x, y, z, s, t. The item shows the framebuffer's first row at its
+        // top, so the picture's first row goes to y = -1.
+        static const GLfloat quad[] = {-1, -1, 0, 0, 0, 1, -1, 0, 1, 0, -1, 1, 0, 0, 1, 1, 1, 0, 1, 1};
         m_vao.create();
         QOpenGLVertexArrayObject::Binder vao(&m_vao);
         m_vbo.create();
@@ -248,7 +249,7 @@ void QmlPlayer::readStream()
 {
     // Hidden: the data waits in the socket (up to its buffer size) and the
     // camera drops what does not fit.
-    if (!isVisible())
+    if (!isVisible() || !m_socket.isOpen())
         return;
     m_in += m_socket.readAll();
     if (!m_answered) {
