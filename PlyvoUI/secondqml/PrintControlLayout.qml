@@ -35,7 +35,11 @@ Item {
     component RowLabel: StyledLabel {
         width: layout.labelWidth
         height: 28
+        rightPadding: 4
         font.pixelSize: 12
+        // long translations shrink rather than run into the field
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         verticalAlignment: Text.AlignVCenter
     }
     component FramedText: Rectangle {

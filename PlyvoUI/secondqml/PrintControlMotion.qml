@@ -176,7 +176,7 @@ Column {
 
     Row {
         height: control.rowHeight
-        StyledLabel { width: control.labelWidth; height: parent.height; text: qsTr("Fan:"); font.pixelSize: 12; verticalAlignment: Text.AlignVCenter }
+        StyledLabel { width: control.labelWidth; height: parent.height; rightPadding: 4; text: qsTr("Fan:"); font.pixelSize: 12; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9; verticalAlignment: Text.AlignVCenter }
         Button {
             id: fanButton
             objectName: "fanButton"

@@ -154,7 +154,7 @@ Column {
 
     Row {
         height: control.rowHeight
-        StyledLabel { width: control.labelWidth; height: parent.height; text: qsTr("Nozzle Temperature:"); font.pixelSize: 12; verticalAlignment: Text.AlignVCenter }
+        StyledLabel { width: control.labelWidth; height: parent.height; rightPadding: 4; text: qsTr("Nozzle Temperature:"); font.pixelSize: 12; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9; verticalAlignment: Text.AlignVCenter }
         Folder.PrintControlSpinBox {
             id: nozzleField
             objectName: "nozzleTargetField"
@@ -166,7 +166,7 @@ Column {
     }
     Row {
         height: control.rowHeight
-        StyledLabel { width: control.labelWidth; height: parent.height; text: qsTr("Hot Bed Temperature:"); font.pixelSize: 12; verticalAlignment: Text.AlignVCenter }
+        StyledLabel { width: control.labelWidth; height: parent.height; rightPadding: 4; text: qsTr("Hot Bed Temperature:"); font.pixelSize: 12; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9; verticalAlignment: Text.AlignVCenter }
         Folder.PrintControlSpinBox {
             id: bedField
             objectName: "bedTargetField"
@@ -178,7 +178,7 @@ Column {
     }
     Row {
         height: control.rowHeight
-        StyledLabel { width: control.labelWidth; height: parent.height; text: qsTr("Printing Speed:"); font.pixelSize: 12; verticalAlignment: Text.AlignVCenter }
+        StyledLabel { width: control.labelWidth; height: parent.height; rightPadding: 4; text: qsTr("Printing Speed:"); font.pixelSize: 12; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9; verticalAlignment: Text.AlignVCenter }
         Folder.PrintControlSpinBox {
             id: speedField
             objectName: "speedTargetField"
