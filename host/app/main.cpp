@@ -95,7 +95,11 @@ int main(int argc, char *argv[])
                                      QStringLiteral("MODE"), QStringLiteral("fdm"));
     const QCommandLineOption firstFrameOpt(QStringLiteral("exit-after-first-frame"),
                                            QStringLiteral("Print the time to the first frame and quit (benchmark)."));
-    parser.addOptions({screenshotOpt, galleryOpt, sizeOpt, themeOpt, settingsOpt, modeOpt, firstFrameOpt});
+    // Read by the device service when it sets up.
+    const QCommandLineOption printersOpt(QStringLiteral("printers"),
+                                         QStringLiteral("Number of cloud printers in the account (at least 3)."),
+                                         QStringLiteral("N"));
+    parser.addOptions({screenshotOpt, galleryOpt, sizeOpt, themeOpt, settingsOpt, modeOpt, firstFrameOpt, printersOpt});
     parser.process(app);
 
     // Start-up: the log plug-in first, so every later line reaches the log file.
