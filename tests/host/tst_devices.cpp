@@ -91,7 +91,8 @@ private slots:
 
     void documents()
     {
-        const QJsonArray list = object(m_devices->deviceListDocument()).value("result").toObject().value("list").toArray();
+        const QJsonArray list
+            = object(m_devices->deviceListDocument()).value("result").toObject().value("list").toArray();
         QCOMPARE(list.size(), 3);
         const QJsonObject first = list.at(0).toObject();
         for (const char *key : {"deviceName", "iotId", "productKey", "nickName", "syDid", "syLicense", "tbId"})
@@ -235,7 +236,8 @@ private slots:
         m_devices->setPrinterCount(100);
         QCOMPARE(m_devices->list().size(), 100);
         QCOMPARE(m_fleet->list().size(), 100);
-        QCOMPARE(object(m_devices->deviceListDocument()).value("result").toObject().value("list").toArray().size(), 100);
+        QCOMPARE(object(m_devices->deviceListDocument()).value("result").toObject().value("list").toArray().size(),
+                 100);
     }
 
     // The camera licence is a credential: it goes to the camera, never to the log.
@@ -335,17 +337,15 @@ private slots:
         QTRY_COMPARE(player->stats().uploaded, quint64(1));
         QTest::qWait(50);
         const QImage image = window.grabWindow();
-        const QColor expected = expectedColour(qRound(y * 255) / 255.0, qRound(u * 255) / 255.0,
-                                               qRound(v * 255) / 255.0, pixFmt);
+        const QColor expected
+            = expectedColour(qRound(y * 255) / 255.0, qRound(u * 255) / 255.0, qRound(v * 255) / 255.0, pixFmt);
         for (const QPoint &p : {QPoint(2, 2), QPoint(w / 2, h / 2), QPoint(w - 3, h - 3)}) {
             const QColor got = image.pixelColor(p);
-            QVERIFY2(qAbs(got.red() - expected.red()) <= 3 && qAbs(got.green() - expected.green()) <= 3
-                         && qAbs(got.blue() - expected.blue()) <= 3,
-                     qPrintable(QString("%1 at %2,%3, expected %4")
-                                    .arg(got.name())
-                                    .arg(p.x())
-                                    .arg(p.y())
-                                    .arg(expected.name())));
+            QVERIFY2(
+                qAbs(got.red() - expected.red()) <= 3 && qAbs(got.green() - expected.green()) <= 3
+                    && qAbs(got.blue() - expected.blue()) <= 3,
+                qPrintable(
+                    QString("%1 at %2,%3, expected %4").arg(got.name()).arg(p.x()).arg(p.y()).arg(expected.name())));
         }
     }
 

@@ -98,7 +98,15 @@ DeviceService::DeviceService(PrinterFleet *fleet, CloudService *cloud, QObject *
     m_secondTimer.setInterval(1000);
     connect(&m_secondTimer, &QTimer::timeout, this, &DeviceService::tick);
     m_secondTimer.start();
-    connect(m_fleet, &PrinterFleet::updated, this, &DeviceService::devicesChanged);
+    // Lists of the printers change with their state, not with every
+    // temperature step.
+    connect(m_fleet, &PrinterFleet::updated, this, [this] {
+        const QVariantList now = devices();
+        if (now != m_lastDevices) {
+            m_lastDevices = now;
+            emit devicesChanged();
+        }
+    });
     connect(m_cloud, &CloudService::answered, this, [this](int id, const QString &, const QString &text) {
         if (id == m_gcodeRequest)
             emit gcodeListReady(text);
@@ -644,8 +652,10 @@ int printerCountArgument()
 void setUpDevices(HostServices &services)
 {
     // The printers' cameras open on the ports the dialog allocates.
-    if (auto *shared = services.findChild<CameraServer *>())
+    if (auto *shared = services.findChild<CameraServer *>()) {
         shared->close();
+        services.printers()->setCameraPort(0);
+    }
     auto *devices = new DeviceService(services.printers(), services.cloud(), &services);
     const int n = printerCountArgument();
     if (n > 0)

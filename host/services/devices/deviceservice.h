@@ -141,6 +141,7 @@ private:
     QStringList m_modelNames;
     QHash<QString, QVector<double>> m_volumes;
     QHash<QString, QPointer<CameraStream>> m_cameras;
+    QVariantList m_lastDevices;
     QString m_shown;
     QTimer m_pollTimer;
     QTimer m_secondTimer;
