@@ -408,7 +408,8 @@ BasicDialog {
         if (Docs.position(text) === null)
             return Docs.reject("position", "the position is missing or not of the form X:1 Y:2 Z:3")
         curPositionMap[_str(productName)] = text
-        updateQMLData()
+        if (_str(productName) === deviceId)
+            updateQMLData()
     }
     function _applyProperties(entries, form, d) {
         for (var i = 0; i < entries.length; ++i) {
@@ -443,7 +444,9 @@ BasicDialog {
             case "fan": fanSwitchMap[d] = v; break
             }
         }
-        updateQMLData()
+        // another printer's report changes nothing on screen
+        if (d === deviceId)
+            updateQMLData()
     }
     function _startCamera(d) {
         var view = videoItemMap[d]

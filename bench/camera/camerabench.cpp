@@ -4,6 +4,8 @@
 // frames sent, shown and dropped (not sent, or read but not drawn) and the CPU the showing costs (cores: CPU
 // time per wall time of the process, less the camera's own thread):
 //  - "receiving": a socket that reads and discards the stream (the floor);
+//  - "window": the full window redrawn 30 times a second, no stream (the
+//    floor of drawing anything full window on this display);
 //  - "shown": the player in the window, through the shader pair;
 //  - "hidden": the player streaming but hidden.
 // Run under a display (xvfb-run -a). Usage: camerabench [seconds per case]
@@ -125,6 +127,35 @@ void run(double seconds)
         report("receiving", s, camera.sent() - sent0, bytes / frame, camera.dropped() - dropped0, floor, 0);
     }
 
+    // The window alone: a full-window picture changing 30 times a second
+    // (what any drawing of the stream costs at least on this display).
+    double windowFloor = 0;
+    {
+        QQuickWindow window;
+        window.resize(1920, 1080);
+        window.setColor(Qt::black);
+        window.show();
+        int n = 0;
+        QTimer frames;
+        frames.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&frames, &QTimer::timeout, [&] {
+            window.setColor(QColor::fromHsv((n++ * 7) % 360, 200, 200));
+        });
+        quint64 swapped = 0;
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [&swapped] { ++swapped; });
+        frames.start(33);
+        QTimer::singleShot(500, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double cpu0 = processCpu();
+        const quint64 swapped0 = swapped;
+        wall.start();
+        QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+        loop.exec();
+        const double s = wall.elapsed() / 1000.0;
+        windowFloor = (processCpu() - cpu0) / s;
+        report("window", s, 0, swapped - swapped0, 0, windowFloor, 0);
+    }
+
     for (bool visible : {true, false}) {
         Camera camera;
         QQuickWindow window;
@@ -149,6 +180,8 @@ void run(double seconds)
         const double cores = (processCpu() - cpu0 - (camera.cpu() - cam0)) / s;
         report(visible ? "shown" : "hidden", s, camera.sent() - sent0, player->stats().uploaded - shown0,
                camera.dropped() - dropped0 + player->stats().skipped - skipped0, cores, floor);
+        if (visible)
+            std::printf("%-10s %.2f x the window alone\n", "", windowFloor > 0 ? cores / windowFloor : 0.0);
         player->stop();
     }
 }

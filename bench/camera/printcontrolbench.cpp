@@ -4,7 +4,8 @@
 // printer's properties (form 6) and real-time values (form 7) once a second,
 // spread over the second as a host receives them. Prints the share of the
 // GUI thread spent in the feeds and the longest stall of the GUI thread
-// (the time a 5 ms timer waited beyond its interval).
+// (the time a 5 ms timer waited beyond its interval; BENCH_TRACE=1 lists
+// those over 50 ms).
 // Run under a display (xvfb-run -a). Usage: printcontrolbench [printers] [seconds]
 #include "hostservices.h"
 
@@ -137,23 +138,38 @@ int main(int argc, char *argv[])
         longestFeedNs = qMax(longestFeedNs, ns);
         feeds += 2;
     });
+    QElapsedTimer wall;
     // The GUI thread's stalls: how late a 5 ms timer fires.
     qint64 longestStallMs = 0;
+    int stallsOver50 = 0;
     QElapsedTimer last;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
     probe.setInterval(5);
-    QObject::connect(&probe, &QTimer::timeout, [&] { longestStallMs = qMax(longestStallMs, last.restart() - 5); });
-    QElapsedTimer wall;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (!last.isValid()) {
+            last.start();
+            return;
+        }
+        const qint64 late = last.restart() - 5;
+        longestStallMs = qMax(longestStallMs, late);
+        if (late > 50) {
+            ++stallsOver50;
+            if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+                std::printf("  stall of %lld ms at %lld ms\n", static_cast<long long>(late),
+                            static_cast<long long>(wall.elapsed()));
+        }
+    });
     wall.start();
-    last.start();
     feeder.start();
     probe.start();
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
     const double wallNs = wall.nsecsElapsed();
-    std::printf("%d feeds in %d s: %.2f %% of the GUI thread, longest feed %.1f ms, longest GUI stall %lld ms\n", feeds,
-                seconds, 100.0 * feedNs / wallNs, longestFeedNs / 1e6, static_cast<long long>(longestStallMs));
+    std::printf("%d feeds in %d s: %.2f %% of the GUI thread, longest feed %.1f ms, longest GUI stall %lld ms"
+                " (%d over 50 ms)\n",
+                feeds, seconds, 100.0 * feedNs / wallNs, longestFeedNs / 1e6, static_cast<long long>(longestStallMs),
+                stallsOver50);
     return 0;
 }

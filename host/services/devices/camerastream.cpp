@@ -27,6 +27,8 @@ Yuv toYuv(int r, int g, int b)
 CameraStream::CameraStream(int pixFmt, QObject *parent, int width, int height, int fps)
     : QTcpServer(parent), m_pixFmt(pixFmt ? 1 : 0), m_width(width), m_height(height)
 {
+    // a child, so that the camera can move to a thread of its own
+    m_timer.setParent(this);
     m_base = testFrame(m_width, m_height, m_pixFmt, -1);
     m_frame = m_base;
     m_timer.setTimerType(Qt::PreciseTimer);
