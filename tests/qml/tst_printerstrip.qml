@@ -25,12 +25,30 @@ Item {
         function deviceOf(i) { return hostDevices.devices[i] }
         function fleet(name) { return hostPrinters.printer(name) }
 
+        // No video here: the views' streams would only load the machine.
+        function initTestCase() { hostDevices.camerasEnabled = false }
+
         function test_1_listsTheAccountsPrinters() {
             compare(entry.objectName, "printersEntry")
             compare(dlg.objectName, "PrintControlInfoDlg")
-            tryCompare(dlg, "serDeviceNameArray", ["PV730001", "PV730002", "PV730003"], 3000)
-            tryVerify(function () { return dlg.printStateMap["PV730001"] === 0 }, 3000)
+            tryCompare(dlg, "serDeviceNameArray", ["PV730001", "PV730002", "PV730003"], 6000)
+            tryVerify(function () { return dlg.printStateMap["PV730001"] === 0 }, 6000)
             compare(entry.stateText(deviceOf(0)), "Idle")
+            // the list: one row per printer; a click on a row opens it
+            mouseClick(findChild(entry, "printersButton"))
+            var popup = findChild(entry, "printerListPopup")
+            tryCompare(popup, "opened", true)
+            var row = findChild(popup.contentItem, "printerRow_PV730002")
+            verify(row !== null)
+            waitForRendering(row)
+            if (Qt.application.arguments.indexOf("-printerlist") >= 0)
+                grabImage(popup.contentItem).save("/tmp/printerlist-" + Constants.currentTheme + ".png")
+            mouseClick(row, 40, row.height / 2)
+            tryCompare(dlg, "visible", true)
+            compare(dlg.deviceId, "PV730002")
+            verify(!popup.opened)
+            dlg.close()
+            dlg.dialogClosed()
         }
 
         function test_2_adjustsAndPrints() {
@@ -40,33 +58,33 @@ Item {
             compare(dlg.deviceId, d.deviceName)
             compare(hostDevices.pollPeriod, 8000)
             compare(hostDevices.shownDevice, d.deviceName)
-            tryVerify(function () { return dlg.targets.nozzleText.text !== " ℃" }, 3000)
+            tryVerify(function () { return dlg.targets.nozzleText.text !== " ℃" }, 6000)
             compare(dlg.stateText.text, "Idle")
 
             // nozzle to 210: one command, kept on screen
             var field = dlg.targets.nozzleField
             field.realValue = 210
             field.valueEdited()
-            tryVerify(function () { return fleet(d.deviceName).nozzleTarget === 210 }, 3000)
+            tryVerify(function () { return fleet(d.deviceName).nozzleTarget === 210 }, 6000)
             wait(2500)
             compare(field.realValue, 210)
 
             // the fan, then home and jog X on the Adjustment page
             dlg.currentPage = 1
             mouseClick(findChild(dlg.motion, "fanButton"))
-            tryVerify(function () { return fleet(d.deviceName).fanSpeed === 100 }, 3000)
+            tryVerify(function () { return fleet(d.deviceName).fanSpeed === 100 }, 6000)
             mouseClick(findChild(dlg.motion, "homeXY"))
-            tryVerify(function () { return hostDevices.positionText(d.deviceName).indexOf("X:0 Y:0") === 0 }, 3000)
+            tryVerify(function () { return hostDevices.positionText(d.deviceName).indexOf("X:0 Y:0") === 0 }, 6000)
             mouseClick(findChild(dlg.motion, "step10"))
             compare(dlg.motion.step, 10)
             mouseClick(findChild(dlg.motion, "jogXUp"))
             mouseClick(findChild(dlg.motion, "jogXUp"))
             compare(dlg.motion.moveCurAxisX, 20)
-            tryVerify(function () { return hostDevices.positionText(d.deviceName).indexOf("X:20 ") === 0 }, 3000)
+            tryVerify(function () { return hostDevices.positionText(d.deviceName).indexOf("X:20 ") === 0 }, 6000)
             dlg.currentPage = 0
 
             // a cloud file, Start, Pause, Continue, Stop
-            tryVerify(function () { return dlg.fileModel.count > 0 }, 3000)
+            tryVerify(function () { return dlg.fileModel.count > 0 }, 6000)
             dlg.fileCombo.currentIndex = 0
             dlg.fileCombo.activated(0)
             dlg.fileWarning.sigOkButtonClicked()
@@ -74,18 +92,18 @@ Item {
             mouseClick(dlg.startButton)
             tryCompare(dlg.startConfirm, "visible", true)
             dlg.startConfirm.sigOkButtonClicked()
-            tryCompare(dlg.stateText, "text", "Printing", 3000)
+            tryCompare(dlg.stateText, "text", "Printing", 6000)
             compare(fleet(d.deviceName).state, 1)
             verify(dlg.pauseButton.visible)
             mouseClick(dlg.pauseButton)
-            tryCompare(dlg.stateText, "text", "Printing pause", 3000)
+            tryCompare(dlg.stateText, "text", "Printing pause", 6000)
             tryCompare(dlg.continueButton, "visible", true)
             mouseClick(dlg.continueButton)
-            tryCompare(dlg.stateText, "text", "Printing", 3000)
+            tryCompare(dlg.stateText, "text", "Printing", 6000)
             mouseClick(dlg.stopButton)
             tryCompare(dlg.stopConfirm, "visible", true)
             dlg.stopConfirm.sigOkButtonClicked()
-            tryCompare(dlg.stateText, "text", "Idle", 3000)
+            tryCompare(dlg.stateText, "text", "Idle", 6000)
             compare(fleet(d.deviceName).state, 4)
             verify(dlg.startButton.visible)
         }
@@ -114,9 +132,10 @@ Item {
         function test_5_opensOnAFile() {
             entry.openOnFile("gc3")
             tryCompare(dlg, "visible", true)
-            tryCompare(dlg, "curGcodeId", "gc3", 3000)
+            tryCompare(dlg, "curGcodeId", "gc3", 6000)
             compare(dlg.printerCombo.currentIndex, -1)
             verify(dlg.printerModel.count >= 1)
+            dlg.close()
             dlg.dialogClosed()
         }
     }

@@ -391,6 +391,10 @@ void DeviceService::initP2PPipelie(const QString &apilicense, const QString &str
         qWarning("devices: camera link of %s refused: unknown camera or licence", qPrintable(productName));
         return;
     }
+    if (!m_camerasEnabled) {
+        qInfo("devices: camera link of %s not opened: cameras are off", qPrintable(productName));
+        return;
+    }
     if (portNum <= 0 || portNum > 65535) {
         qWarning("devices: camera link of %s refused: port %d", qPrintable(productName), portNum);
         return;

@@ -30,6 +30,8 @@ class DeviceService : public QObject
     Q_PROPERTY(QVariantList devices READ devices NOTIFY devicesChanged)
     Q_PROPERTY(int pollPeriod READ pollPeriod NOTIFY pollPeriodChanged)
     Q_PROPERTY(QString shownDevice READ shownDevice WRITE setShownDevice NOTIFY shownDeviceChanged)
+    // false: camera links are refused (tests that need no video)
+    Q_PROPERTY(bool camerasEnabled MEMBER m_camerasEnabled NOTIFY camerasEnabledChanged)
 public:
     struct Device
     {
@@ -113,6 +115,7 @@ signals:
     void devicesChanged();
     void pollPeriodChanged();
     void shownDeviceChanged();
+    void camerasEnabledChanged();
     void deviceListReady(const QString &json);
     void printerModelsReady(const QString &json);
     void gcodeListReady(const QString &json);
@@ -146,4 +149,5 @@ private:
     QTimer m_pollTimer;
     QTimer m_secondTimer;
     int m_gcodeRequest = 0;
+    bool m_camerasEnabled = true;
 };
