@@ -469,6 +469,8 @@ void DeviceService::sigControlPrintGcode(const QString &productName, const QStri
         return void(refuse(productName, tr("Unknown command")));
     if (!ok)
         refuse(productName, tr("The printer cannot %1 now").arg(control));
+    else
+        qInfo("devices: %s: %s", qPrintable(productName), qPrintable(control));
 }
 
 void DeviceService::sigControlPrintTempSpeed(const QString &productName, const QString &iotId,
