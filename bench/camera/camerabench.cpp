@@ -138,9 +138,8 @@ void run(double seconds)
         int n = 0;
         QTimer frames;
         frames.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&frames, &QTimer::timeout, [&] {
-            window.setColor(QColor::fromHsv((n++ * 7) % 360, 200, 200));
-        });
+        QObject::connect(&frames, &QTimer::timeout,
+                         [&] { window.setColor(QColor::fromHsv((n++ * 7) % 360, 200, 200)); });
         quint64 swapped = 0;
         QObject::connect(&window, &QQuickWindow::frameSwapped, [&swapped] { ++swapped; });
         frames.start(33);

@@ -218,6 +218,11 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("poll period .* ignored"));
         m_devices->pauseGetDeviceTask(time);
         QCOMPARE(m_devices->pollPeriod(), period);
+        QVERIFY(m_devices->polling());
+        m_devices->pauseGetDeviceTask("exit");
+        QVERIFY(!m_devices->polling());
+        m_devices->pauseGetDeviceTask("8000ms");
+        QVERIFY(m_devices->polling());
     }
 
     void shownPrinterReportsEachSecond()

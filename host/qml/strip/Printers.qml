@@ -51,6 +51,19 @@ Item {
         controlDlg.raise()
     }
 
+    // The title bar's stream controls of the dialog.
+    function exitGetDeviceTask() {
+        controlDlg.stopAllVideo()
+        hostDevices.pauseGetDeviceTask("exit")
+    }
+    function restartVideo(strDid) {
+        console.log("BasicMenuBar restartVideo")
+        controlDlg.restartVideoPlay(strDid)
+    }
+    function setPrintPreviewImage(previewImage, allLayers, deviceid) {
+        controlDlg.setPreviewImage(previewImage, allLayers, deviceid)
+    }
+
     BasicButton {
         id: button
         objectName: "printersButton"

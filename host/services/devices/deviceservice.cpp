@@ -590,6 +590,14 @@ void DeviceService::sigInitCameraLicense(const QString &productName, const QStri
 
 void DeviceService::pauseGetDeviceTask(const QString &time)
 {
+    // "exit" (the dialog's streams stopped) and "loginout" (signed out) end
+    // the polling until a period is asked for again.
+    if (time == QLatin1String("exit") || time == QLatin1String("loginout")) {
+        m_pollTimer.stop();
+        setShownDevice(QString());
+        qInfo("devices: polling stopped (%s)", qPrintable(time));
+        return;
+    }
     QString t = time.trimmed();
     if (t.endsWith(QLatin1String("ms")))
         t.chop(2);
@@ -599,10 +607,11 @@ void DeviceService::pauseGetDeviceTask(const QString &time)
         qWarning("devices: poll period \"%s\" ignored", qPrintable(time));
         return;
     }
-    if (ms == m_pollTimer.interval())
-        return;
-    m_pollTimer.start(ms);
-    emit pollPeriodChanged();
+    const bool changed = ms != m_pollTimer.interval();
+    if (changed || !m_pollTimer.isActive())
+        m_pollTimer.start(ms);
+    if (changed)
+        emit pollPeriodChanged();
 }
 
 bool DeviceService::setPowered(const QString &name, bool on)

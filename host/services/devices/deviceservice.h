@@ -29,6 +29,7 @@ class DeviceService : public QObject
     Q_OBJECT
     Q_PROPERTY(QVariantList devices READ devices NOTIFY devicesChanged)
     Q_PROPERTY(int pollPeriod READ pollPeriod NOTIFY pollPeriodChanged)
+    Q_PROPERTY(bool polling READ polling NOTIFY pollPeriodChanged)
     Q_PROPERTY(QString shownDevice READ shownDevice WRITE setShownDevice NOTIFY shownDeviceChanged)
     // false: camera links are refused (tests that need no video)
     Q_PROPERTY(bool camerasEnabled MEMBER m_camerasEnabled NOTIFY camerasEnabledChanged)
@@ -61,6 +62,7 @@ public:
     QVariantList devices() const;
     const QVector<Device> &list() const { return m_devices; }
     int pollPeriod() const { return m_pollTimer.interval(); }
+    bool polling() const { return m_pollTimer.isActive(); }
     QString shownDevice() const { return m_shown; }
     void setShownDevice(const QString &name);
     // Grows the account to n printers (models from the printer catalogue).
