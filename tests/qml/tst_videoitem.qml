@@ -126,6 +126,26 @@ Item {
             compare(v.linkTimes, 11)
         }
 
+        // A reachable camera (the host's simulated one): the check finds
+        // the link once frames arrive.
+        function test_connectionCheckFindsTheStream() {
+            var list = JSON.parse(hostDevices.deviceListDocument()).result.list
+            var d = list[0]
+            var port = 40000 + Math.floor(Math.random() * 20000)
+            hostDevices.initP2PPipelie(d.syLicense, d.syDid, "", port, d.deviceName)
+            var v = make()
+            v.selectMode = 1
+            v.loadVideoUrl("rtsp://127.0.0.1:" + port + "/ch0_0")
+            tryVerify(function () { return v.player.getLinkState() }, 5000)
+            v.linkTimes = 3
+            v._checkLink()
+            verify(v.hasVidew)
+            compare(v.linkTimes, 1)
+            verify(!findChild(v, "noCameraPanel").visible)
+            v.stopVideo()
+            verify(!v.player.getLinkState())
+        }
+
         function test_previewPolling() {
             var v = make()
             previewSpy.target = v
