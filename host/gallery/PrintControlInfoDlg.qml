@@ -95,6 +95,8 @@ Item {
         }
         if (!dialog) {
             dialog = dlgComponent.createObject(root)
+            // ports of their own: other programs may hold those from 30001
+            dialog.serverPort = 40000 + Math.floor(Math.random() * 20000)
             feed(dialog)
             waitViews.restart()
         } else {
