@@ -31,6 +31,13 @@ Item {
         }
     }
 
+    function centre() {
+        if (!mainWindow)
+            return
+        controlDlg.x = mainWindow.x + Math.max(0, (mainWindow.width - controlDlg.width) / 2)
+        controlDlg.y = mainWindow.y + Math.max(0, (mainWindow.height - controlDlg.height) / 2)
+    }
+
     // Opening on a known printer, as the title bar does it.
     function openPrinter(device) {
         listPopup.close()
@@ -38,6 +45,7 @@ Item {
         controlDlg.selectCurPrinterInfo(device.nickName, device.deviceName, device.tbId)
         controlDlg.startVideoPlay()
         controlDlg.initPrintControlPage()
+        centre()
         controlDlg.show()
         controlDlg.raise()
         controlDlg.initCameraInfo()
@@ -47,6 +55,7 @@ Item {
         hostDevices.requestGcodeList()
         controlDlg.initGcodeToPrint(gcodeId)
         controlDlg.insertPrinterList()
+        centre()
         controlDlg.show()
         controlDlg.raise()
     }
