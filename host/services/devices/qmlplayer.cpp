@@ -5,13 +5,13 @@
 
 #include <QFile>
 #include <QMatrix4x4>
-#include <QOpenGLBuffer>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
-#include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
-#include <QOpenGLVertexArrayObject>
 #include <QQuickWindow>
+#include <QSGGeometryNode>
+#include <QSGMaterial>
+#include <QSGSimpleRectNode>
 #include <QtEndian>
 
 #include <cstring>
@@ -33,150 +33,193 @@ QByteArray readResource(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class YuvRenderer : public QQuickFramebufferObject::Renderer, protected QOpenGLExtraFunctions
+// The picture's three planes as single-channel textures, drawn by the
+// bundle's YUV shader pair. Uploads happen on the render thread, in
+// updateState(), where the context is current.
+class YuvMaterial : public QSGMaterial
 {
 public:
-    ~YuvRenderer() override
+    YuvMaterial()
     {
-        if (m_textures[0])
-            glDeleteTextures(3, m_textures);
+        setFlag(Blending, false);
+        setFlag(RequiresFullMatrix, true);
     }
-
-    void synchronize(QQuickFramebufferObject *item) override
+    ~YuvMaterial() override;
+    QSGMaterialType *type() const override
     {
-        auto *player = static_cast<QmlPlayer *>(item);
-        QmlPlayer::Frame f;
-        if (player->takeFrame(&f)) {
-            m_frame = f;
-            m_fresh = true;
-            player->countUpload();
+        static QSGMaterialType t;
+        return &t;
+    }
+    QSGMaterialShader *createShader() const override;
+    int compare(const QSGMaterial *other) const override { return this == other ? 0 : (this < other ? -1 : 1); }
+
+    QmlPlayer::Frame frame;
+    bool fresh = false;
+    GLuint textures[3] = {0, 0, 0};
+    int uploaded[3] = {0, 0, -1};
+};
+
+class YuvShader : public QSGMaterialShader
+{
+public:
+    YuvShader()
+    {
+        m_vertex = readResource(QStringLiteral(":/UI/shaders/ffmpeg/vertex.vsh"));
+        m_fragment = readResource(QStringLiteral(":/UI/shaders/ffmpeg/fragment.fsh"));
+    }
+    const char *vertexShader() const override { return m_vertex.constData(); }
+    const char *fragmentShader() const override { return m_fragment.constData(); }
+    char const *const *attributeNames() const override
+    {
+        static const char *const names[] = {"qt_Vertex", "texCoord", nullptr};
+        return names;
+    }
+    void initialize() override
+    {
+        QOpenGLShaderProgram *p = program();
+        m_project = p->uniformLocation("u_projectMatrix");
+        m_view = p->uniformLocation("u_viewMatrix");
+        m_model = p->uniformLocation("u_modelMatrix");
+        m_pixFmt = p->uniformLocation("pixFmt");
+        p->setUniformValue("tex_y", 0);
+        p->setUniformValue("tex_u", 1);
+        p->setUniformValue("tex_v", 2);
+        p->setUniformValue(m_view, QMatrix4x4());
+        p->setUniformValue(m_model, QMatrix4x4());
+    }
+    void updateState(const RenderState &state, QSGMaterial *newMaterial, QSGMaterial *) override
+    {
+        auto *m = static_cast<YuvMaterial *>(newMaterial);
+        QOpenGLExtraFunctions *f = QOpenGLContext::currentContext()->extraFunctions();
+        if (state.isMatrixDirty())
+            program()->setUniformValue(m_project, state.combinedMatrix());
+        if (!m->textures[0]) {
+            f->glGenTextures(3, m->textures);
+            for (GLuint t : m->textures) {
+                f->glBindTexture(GL_TEXTURE_2D, t);
+                f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+                f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+                f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+                f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            }
         }
-        m_size = QSizeF(item->width(), item->height());
-    }
-
-    QOpenGLFramebufferObject *createFramebufferObject(const QSize &size) override
-    {
-        return new QOpenGLFramebufferObject(size);
-    }
-
-    void render() override
-    {
-        if (!m_initialised)
-            initialise();
-        glClearColor(0.106f, 0.106f, 0.106f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        if (m_failed || m_frame.width <= 0)
-            return;
-        if (m_fresh)
-            upload();
-        m_program.bind();
-        // Fit the picture into the item, aspect kept.
-        QMatrix4x4 model;
-        const qreal itemAspect = m_size.height() > 0 ? m_size.width() / m_size.height() : 1;
-        const qreal frameAspect = qreal(m_frame.width) / m_frame.height;
-        if (frameAspect > itemAspect)
-            model.scale(1, float(itemAspect / frameAspect));
-        else
-            model.scale(float(frameAspect / itemAspect), 1);
-        m_program.setUniformValue("u_modelMatrix", model);
-        m_program.setUniformValue("u_viewMatrix", QMatrix4x4());
-        m_program.setUniformValue("u_projectMatrix", QMatrix4x4());
-        m_program.setUniformValue("pixFmt", m_frame.pixFmt);
-        for (int i = 0; i < 3; ++i) {
-            glActiveTexture(GL_TEXTURE0 + i);
-            glBindTexture(GL_TEXTURE_2D, m_textures[i]);
+        if (m->fresh)
+            upload(f, m);
+        program()->setUniformValue(m_pixFmt, m->frame.pixFmt);
+        for (int i = 2; i >= 0; --i) {
+            f->glActiveTexture(GL_TEXTURE0 + i);
+            f->glBindTexture(GL_TEXTURE_2D, m->textures[i]);
         }
-        m_program.setUniformValue("tex_y", 0);
-        m_program.setUniformValue("tex_u", 1);
-        m_program.setUniformValue("tex_v", 2);
-        QOpenGLVertexArrayObject::Binder vao(&m_vao);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        glActiveTexture(GL_TEXTURE0);
-        m_program.release();
+    }
+    void deactivate() override
+    {
+        QOpenGLExtraFunctions *f = QOpenGLContext::currentContext()->extraFunctions();
+        for (int i = 2; i >= 0; --i) {
+            f->glActiveTexture(GL_TEXTURE0 + i);
+            f->glBindTexture(GL_TEXTURE_2D, 0);
+        }
     }
 
 private:
-    void initialise()
+    static void upload(QOpenGLExtraFunctions *f, YuvMaterial *m)
     {
-        m_initialised = true;
-        initializeOpenGLFunctions();
-        const bool ok = m_program.addShaderFromSourceCode(
-                            QOpenGLShader::Vertex, readResource(QStringLiteral(":/UI/shaders/ffmpeg/vertex.vsh")))
-            && m_program.addShaderFromSourceCode(QOpenGLShader::Fragment,
-                                                 readResource(QStringLiteral(":/UI/shaders/ffmpeg/fragment.fsh")));
-        m_program.bindAttributeLocation("qt_Vertex", 0);
-        m_program.bindAttributeLocation("texCoord", 1);
-        if (!ok || !m_program.link()) {
-            qWarning("QMLPlayer: the YUV shader pair does not build: %s", qPrintable(m_program.log()));
-            m_failed = true;
-            return;
-        }
-        // x, y, z, s, t. The item shows the framebuffer's first row at its
-        // top, so the picture's first row goes to y = -1.
-        static const GLfloat quad[] = {-1, -1, 0, 0, 0, 1, -1, 0, 1, 0, -1, 1, 0, 0, 1, 1, 1, 0, 1, 1};
-        m_vao.create();
-        QOpenGLVertexArrayObject::Binder vao(&m_vao);
-        m_vbo.create();
-        m_vbo.bind();
-        m_vbo.allocate(quad, sizeof(quad));
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(GLfloat), nullptr);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(GLfloat),
-                              reinterpret_cast<const void *>(3 * sizeof(GLfloat)));
-        m_vbo.release();
-        glGenTextures(3, m_textures);
-        for (GLuint t : m_textures) {
-            glBindTexture(GL_TEXTURE_2D, t);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        }
-        glBindTexture(GL_TEXTURE_2D, 0);
-    }
-
-    void upload()
-    {
-        m_fresh = false;
-        const int w = m_frame.width, h = m_frame.height;
-        const int cw = m_frame.pixFmt ? w : w / 2;
-        const int ch = m_frame.pixFmt ? h : h / 2;
+        m->fresh = false;
+        const int w = m->frame.width, h = m->frame.height;
+        const int cw = m->frame.pixFmt ? w : w / 2;
+        const int ch = m->frame.pixFmt ? h : h / 2;
         const int sizes[3][2] = {{w, h}, {cw, ch}, {cw, ch}};
-        const char *data = m_frame.planes.constData();
+        const char *data = m->frame.planes.constData();
         // Rows of single bytes: no padding between them.
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const bool resized = m_uploaded[0] != w || m_uploaded[1] != h || m_uploaded[2] != m_frame.pixFmt;
+        f->glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const bool resized = m->uploaded[0] != w || m->uploaded[1] != h || m->uploaded[2] != m->frame.pixFmt;
         for (int i = 0; i < 3; ++i) {
-            glBindTexture(GL_TEXTURE_2D, m_textures[i]);
+            f->glBindTexture(GL_TEXTURE_2D, m->textures[i]);
             if (resized)
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, sizes[i][0], sizes[i][1], 0, GL_RED, GL_UNSIGNED_BYTE, data);
+                f->glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, sizes[i][0], sizes[i][1], 0, GL_RED, GL_UNSIGNED_BYTE, data);
             else
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, sizes[i][0], sizes[i][1], GL_RED, GL_UNSIGNED_BYTE, data);
+                f->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, sizes[i][0], sizes[i][1], GL_RED, GL_UNSIGNED_BYTE, data);
             data += sizes[i][0] * sizes[i][1];
         }
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        m_uploaded[0] = w;
-        m_uploaded[1] = h;
-        m_uploaded[2] = m_frame.pixFmt;
+        f->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        m->uploaded[0] = w;
+        m->uploaded[1] = h;
+        m->uploaded[2] = m->frame.pixFmt;
+        // the planes live on in the textures
+        m->frame.planes = QByteArray();
     }
 
-    QOpenGLShaderProgram m_program;
-    QOpenGLVertexArrayObject m_vao;
-    QOpenGLBuffer m_vbo {QOpenGLBuffer::VertexBuffer};
-    GLuint m_textures[3] = {0, 0, 0};
-    int m_uploaded[3] = {0, 0, -1};
-    QmlPlayer::Frame m_frame;
-    QSizeF m_size;
-    bool m_fresh = false;
-    bool m_initialised = false;
-    bool m_failed = false;
+    QByteArray m_vertex;
+    QByteArray m_fragment;
+    int m_project = -1, m_view = -1, m_model = -1, m_pixFmt = -1;
+};
+
+YuvMaterial::~YuvMaterial()
+{
+    if (textures[0]) {
+        if (QOpenGLContext *c = QOpenGLContext::currentContext())
+            c->functions()->glDeleteTextures(3, textures);
+    }
+}
+
+QSGMaterialShader *YuvMaterial::createShader() const
+{
+    return new YuvShader;
+}
+
+// x, y, z, s, t of the picture's rectangle.
+const QSGGeometry::AttributeSet &yuvAttributes()
+{
+    static const QSGGeometry::Attribute attributes[] = {
+        QSGGeometry::Attribute::createWithAttributeType(0, 3, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
+        QSGGeometry::Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute)};
+    static const QSGGeometry::AttributeSet set = {2, 5 * sizeof(float), attributes};
+    return set;
+}
+
+// The picture: a background that fills the item and the frame fitted into
+// it, aspect kept.
+class YuvNode : public QSGNode
+{
+public:
+    YuvNode()
+    {
+        background = new QSGSimpleRectNode;
+        background->setColor(QColor(27, 27, 27));
+        appendChildNode(background);
+        picture = new QSGGeometryNode;
+        geometry = new QSGGeometry(yuvAttributes(), 4);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangleStrip);
+        picture->setGeometry(geometry);
+        picture->setFlag(QSGNode::OwnsGeometry);
+        material = new YuvMaterial;
+        picture->setMaterial(material);
+        picture->setFlag(QSGNode::OwnsMaterial);
+    }
+    ~YuvNode() override
+    {
+        if (!shown)
+            delete picture;
+    }
+    void place(const QRectF &r)
+    {
+        auto *v = static_cast<float *>(geometry->vertexData());
+        const float x0 = float(r.left()), x1 = float(r.right()), y0 = float(r.top()), y1 = float(r.bottom());
+        const float data[] = {x0, y0, 0, 0, 0, x1, y0, 0, 1, 0, x0, y1, 0, 0, 1, x1, y1, 0, 1, 1};
+        std::memcpy(v, data, sizeof(data));
+        picture->markDirty(QSGNode::DirtyGeometry);
+    }
+
+    QSGSimpleRectNode *background;
+    QSGGeometryNode *picture;
+    QSGGeometry *geometry;
+    YuvMaterial *material;
+    bool shown = false;
 };
 } // namespace
 
-QmlPlayer::QmlPlayer(QQuickItem *parent) : QQuickFramebufferObject(parent)
+QmlPlayer::QmlPlayer(QQuickItem *parent) : QQuickItem(parent)
 {
+    setFlag(ItemHasContents, true);
     // Two frames of 4:4:4 at most wait in the socket while hidden.
     m_socket.setReadBufferSize(2 * (CameraStream::headerSize + 1920 * 1080 * 3));
     m_stallTimer.setInterval(2000);
@@ -204,9 +247,37 @@ QmlPlayer::~QmlPlayer()
     m_socket.abort();
 }
 
-QQuickFramebufferObject::Renderer *QmlPlayer::createRenderer() const
+QSGNode *QmlPlayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
-    return new YuvRenderer;
+    auto *node = static_cast<YuvNode *>(old);
+    if (!node)
+        node = new YuvNode;
+    const QRectF area(0, 0, width(), height());
+    node->background->setRect(area);
+    Frame f;
+    if (takeFrame(&f)) {
+        node->material->frame = std::move(f);
+        node->material->fresh = true;
+        node->picture->markDirty(QSGNode::DirtyMaterial);
+        countUpload();
+    }
+    const YuvMaterial *m = node->material;
+    const int w = m->fresh ? m->frame.width : m->uploaded[0];
+    const int h = m->fresh ? m->frame.height : m->uploaded[1];
+    const bool show = w > 0 && h > 0 && !area.isEmpty();
+    if (show) {
+        QSizeF fitted = QSizeF(w, h).scaled(area.size(), Qt::KeepAspectRatio);
+        node->place(
+            QRectF(QPointF((area.width() - fitted.width()) / 2, (area.height() - fitted.height()) / 2), fitted));
+    }
+    if (show != node->shown) {
+        node->shown = show;
+        if (show)
+            node->appendChildNode(node->picture);
+        else
+            node->removeChildNode(node->picture);
+    }
+    return node;
 }
 
 void QmlPlayer::setLinked(bool linked)
@@ -240,7 +311,7 @@ void QmlPlayer::stop()
 
 void QmlPlayer::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    QQuickFramebufferObject::itemChange(change, value);
+    QQuickItem::itemChange(change, value);
     if (change == ItemVisibleHasChanged && value.boolValue)
         readStream();
 }

@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QQuickFramebufferObject>
+#include <QQuickItem>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -11,10 +11,11 @@
 // "QMLPlayer" of the host module com.ovlk.SceneEditor3D: plays a printer's
 // camera stream. It connects to the stream's address, asks for the stream
 // and draws the planar YUV frames that follow through the bundle's YUV
-// shader pair (one single-channel texture per plane). The link stands while
+// shader pair, as a scene-graph material (one single-channel texture per
+// plane, no intermediate framebuffer). The link stands while
 // the connection does and, once frames came, while they keep coming. Hidden,
 // it reads nothing and uploads nothing: the camera then drops frames.
-class QmlPlayer : public QQuickFramebufferObject
+class QmlPlayer : public QQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(bool linked READ getLinkState NOTIFY linkStateChanged)
@@ -46,8 +47,7 @@ public:
     void presentFrame(const QByteArray &planes, int width, int height, int pixFmt);
     Stats stats() const { return m_stats; }
 
-    Renderer *createRenderer() const override;
-    // The renderer takes the newest frame; false when there is none.
+    // The scene graph takes the newest frame; false when there is none.
     bool takeFrame(Frame *frame);
     void countUpload() { ++m_stats.uploaded; }
 
@@ -58,6 +58,7 @@ signals:
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
 
 private:
     void setLinked(bool linked);
