@@ -2,13 +2,15 @@
 // CameraPosViewBtn: the cube in English and in Chinese from its start pose,
 // and a corner view with the front face hovered look.
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import PlyvoUI 1.0
 
-Rectangle {
+// A window of its own: the 3D view stays in the window it was made in.
+Window {
     id: fixture
     property bool galleryReady: false
-    implicitWidth: row.width + 20
-    implicitHeight: row.height + 20
+    width: row.width + 20
+    height: row.height + 20
     color: Constants.currentTheme === 1 ? "#dcdde3" : "#3a3b3d"
     Row {
         id: row
