@@ -388,20 +388,15 @@ Window {
                     y: 44
                     width: 260
                     height: 286
-                    onLoaded: {
-                        hostSceneTree.attachList(item)
-                        hostSceneTree.setSliceEnabled(!item.bLabelShow)
-                    }
+                    // selection, import, delete and the slice command
+                    onLoaded: hostSceneTree.attachList(item)
                 }
                 Connections {
                     target: modelListSlot.item
                     ignoreUnknownSignals: true
-                    function onAddModel() { hostScene.addModel("cube") }
-                    function onDelModels(indexs) { hostSceneTree.deleteIndexes(indexs) }
                     function onCenterAndLayout() { hostShell.notify(qsTr("Auto arrange: %1 models").arg(hostScene.modelCount)) }
                     function onUploadModel() { hostShell.notify(qsTr("Upload to Plyvo Cloud: %1 selected models").arg(hostScene.selectedCount)) }
                     function onUploadModelLocalFile() { hostShell.notify(qsTr("Upload a local model file to Plyvo Cloud")) }
-                    function onLabelShow(bLabel) { hostSceneTree.setSliceEnabled(!bLabel) }
                 }
             }
 

@@ -109,9 +109,31 @@ bool SceneTreeModel::attachList(QObject *list)
         qWarning("model list: no selection model \"selectModelSelection\"");
         return false;
     }
-    connect(list, SIGNAL(selectModels(QVariant)), this, SLOT(listSelectionChanged(QVariant)));
+    // Only the signals the list has (a list without buttons has fewer).
+    const QMetaObject *meta = list->metaObject();
+    auto link = [&](const char *signal, const char *slot) {
+        if (meta->indexOfSignal(QMetaObject::normalizedSignature(signal + 1)) >= 0)
+            connect(list, signal, this, slot);
+    };
+    link(SIGNAL(selectModels(QVariant)), SLOT(listSelectionChanged(QVariant)));
+    link(SIGNAL(delModels(QVariant)), SLOT(deleteIndexes(QVariant)));
+    link(SIGNAL(addModel()), SLOT(importModel()));
+    link(SIGNAL(labelShow(QVariant)), SLOT(listEmptyChanged(QVariant)));
+    const QVariant empty = list->property("bLabelShow");
+    if (empty.isValid())
+        setSliceEnabled(!empty.toBool());
     pushSelection();
     return true;
+}
+
+void SceneTreeModel::importModel()
+{
+    m_scene->addModel(QStringLiteral("cube"));
+}
+
+void SceneTreeModel::listEmptyChanged(const QVariant &empty)
+{
+    setSliceEnabled(!empty.toBool());
 }
 
 void SceneTreeModel::listSelectionChanged(const QVariant &indexes)

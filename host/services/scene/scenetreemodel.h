@@ -37,9 +37,14 @@ public:
     // The rows the scene has selected now.
     Q_INVOKABLE QList<int> sceneSelectedRows() const;
 
+public slots:
     // What the list's buttons and selection do to the scene.
-    Q_INVOKABLE void selectIndexes(const QVariant &indexes);
-    Q_INVOKABLE void deleteIndexes(const QVariant &indexes);
+    void selectIndexes(const QVariant &indexes);
+    void deleteIndexes(const QVariant &indexes);
+    // "Import Model": the simulated import adds a cube.
+    void importModel();
+
+public:
     // Whether the list has models: Tools > Start Slice follows it.
     Q_INVOKABLE void setSliceEnabled(bool enabled);
     void setSliceCommand(Command *command);
@@ -48,7 +53,9 @@ public:
     // selection model "selectModelSelection") and the scene's selection
     // equal, each change going one way only: the user's selections reach
     // the scene, selections made elsewhere reach the list, with the list's
-    // "All" updated by updateCheckboxStatus().
+    // "All" updated by updateCheckboxStatus(). The list's import and delete
+    // buttons act on the scene, and Tools > Start Slice follows whether it
+    // is empty (labelShow).
     Q_INVOKABLE bool attachList(QObject *list);
     QItemSelectionModel *listSelection() const { return m_selection; }
 
@@ -62,6 +69,7 @@ signals:
 
 private slots:
     void listSelectionChanged(const QVariant &indexes);
+    void listEmptyChanged(const QVariant &empty);
 
 private:
     void follow();
