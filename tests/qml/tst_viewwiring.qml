@@ -107,6 +107,22 @@ Item {
             compare(String(front.source), String(Constants.cube3DFrontImg))
         }
 
+        // A theme switch of the host restyles the cube once Constants follow.
+        function test_hostThemeSwitch() {
+            var start = Constants.currentTheme
+            var other = start === 1 ? 0 : 1
+            var startShell = hostShell.theme
+            hostShell.theme = start
+            var c = makeCorner()
+            var corner = c.cube.viewer.cube.pieceEntity(1, 1).components[1]
+            Constants.currentTheme = other
+            hostShell.theme = other
+            tryVerify(function() { return Qt.colorEqual(corner.ambient, Constants.cube3DAmbientColor) })
+            compare(String(c.cube.viewer.cube.pieceEntity(3, 1).components[1].source), String(Constants.cube3DTopImg))
+            Constants.currentTheme = start
+            hostShell.theme = startShell
+        }
+
         // The model list on the scene -----------------------------------------
 
         function makeList() {
