@@ -142,6 +142,8 @@ Entity {
 
     components: [
         RenderSettings {
+            // draw when something changed, not continuously
+            renderPolicy: RenderSettings.OnDemand
             activeFrameGraph: ForwardRenderer {
                 camera: camera
                 clearColor: "transparent"
