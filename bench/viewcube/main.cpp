@@ -20,8 +20,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -179,9 +179,8 @@ int main(int argc, char **argv)
     std::printf("cameraChaged: %zu calls, median %.3f ms, mean %.3f ms, max %.3f ms\n", perCall.count, perCall.median,
                 perCall.mean, perCall.max);
     printFrames("frames while pushing, with the cube", withCube);
-    const Stats withoutCube = stats(runTicks(bare.get(), pushes, [&](int i) {
-        QMetaObject::invokeMethod(bare.get(), "tick", Q_ARG(QVariant, i));
-    }));
+    const Stats withoutCube = stats(runTicks(
+        bare.get(), pushes, [&](int i) { QMetaObject::invokeMethod(bare.get(), "tick", Q_ARG(QVariant, i)); }));
     printFrames("frames of the same ticks, no cube  ", withoutCube);
     std::printf("median frame ratio: %.2f x\n", withCube.median / qMax(0.001, withoutCube.median));
 
@@ -247,7 +246,8 @@ int main(int argc, char **argv)
     const double floor = timed("oneByOne", &floorFrame, floorRows);
     std::printf("\"All\" on %d rows: %.1f ms (%d selection change), next frame %.1f ms\n", rows, all, allReports,
                 allFrame);
-    std::printf("row by row (floor), first %d rows: %.1f ms, next frame %.1f ms; All on all %d rows takes %.3f x of it\n",
-                floorRows, floor, floorFrame, rows, all / qMax(0.001, floor));
+    std::printf(
+        "row by row (floor), first %d rows: %.1f ms, next frame %.1f ms; All on all %d rows takes %.3f x of it\n",
+        floorRows, floor, floorFrame, rows, all / qMax(0.001, floor));
     return 0;
 }

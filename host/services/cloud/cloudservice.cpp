@@ -137,8 +137,9 @@ QByteArray CloudService::document(const QString &kind, const QVariantMap &args) 
         QJsonArray list;
         for (int i = 0; i < size; ++i) {
             QJsonObject group = modelGroup(i);
-            group.insert(QStringLiteral("covers"),
-                         QJsonArray {QJsonObject {{QStringLiteral("url"), QStringLiteral("image://modelcovers/%1").arg(i)}}});
+            group.insert(
+                QStringLiteral("covers"),
+                QJsonArray {QJsonObject {{QStringLiteral("url"), QStringLiteral("image://modelcovers/%1").arg(i)}}});
             list << QJsonObject {{QStringLiteral("model"), group}};
         }
         doc = envelope(listResult(list), ok);

@@ -37,10 +37,10 @@ bool HostCamera::namedView(const QString &name, QVector3D *direction, QVector3D 
         QVector3D direction;
         QVector3D up;
     };
-    static const View views[] = {
-        {"front", {0, -1, 0}, {0, 0, 1}}, {"back", {0, 1, 0}, {0, 0, 1}},  {"left", {-1, 0, 0}, {0, 0, 1}},
-        {"right", {1, 0, 0}, {0, 0, 1}},  {"top", {0, 0, 1}, {0, 1, 0}},   {"bottom", {0, 0, -1}, {0, 1, 0}},
-        {"home", homeDirection, homeUp}};
+    static const View views[]
+        = {{"front", {0, -1, 0}, {0, 0, 1}}, {"back", {0, 1, 0}, {0, 0, 1}}, {"left", {-1, 0, 0}, {0, 0, 1}},
+           {"right", {1, 0, 0}, {0, 0, 1}},  {"top", {0, 0, 1}, {0, 1, 0}},  {"bottom", {0, 0, -1}, {0, 1, 0}},
+           {"home", homeDirection, homeUp}};
     for (const View &v : views) {
         if (name == QLatin1String(v.name)) {
             *direction = v.direction;
