@@ -16,6 +16,8 @@ BasicDialog {
 
     // Categories.
     property var buttonMap: ({})
+    // The category keys in list order.
+    property var categoryKeys: []
     property var currentBtnType: 0
     // Cards of the category grid and of the search grid.
     property var modelGroupMap: ({})
@@ -89,6 +91,7 @@ BasicDialog {
         for (var key in buttonMap)
             buttonMap[key].destroy()
         var map = {}
+        var keys = ["recommendmodellist"]
         map["recommendmodellist"] = categoryButton.createObject(categoryColumn, { keyStr: "recommendmodellist",
                                                                                     text: qsTr("Recommend") })
         for (var i = 0; i < r.list.length; ++i) {
@@ -97,8 +100,10 @@ BasicDialog {
                 continue
             map[String(e.id)] = categoryButton.createObject(categoryColumn, { keyStr: String(e.id),
                                                                                text: Library.text(e.name) })
+            keys.push(String(e.id))
         }
         buttonMap = map
+        categoryKeys = keys
         if (currentBtnType === 0) {
             currentBtnType = "recommendmodellist"
             askLibraryPage(1)
@@ -187,6 +192,8 @@ BasicDialog {
         if (queue.length === 0) {
             cardTimer.stop()
             // Cards that do not fill the view cannot be scrolled: ask on.
+            categoryGrid.forceLayout()
+            searchGrid.forceLayout()
             if (categoryFlick.contentHeight <= categoryFlick.height)
                 categoryBottom()
             if (searchFlick.contentHeight <= searchFlick.height)
@@ -456,7 +463,7 @@ BasicDialog {
 
     Timer {
         id: cardTimer
-        interval: 0
+        interval: 1
         repeat: true
         onTriggered: control.makeCards()
     }
@@ -478,11 +485,19 @@ BasicDialog {
         }
     }
 
-    Dialogs.FileDialog {
+    // The folder chooser is made at its first use.
+    Loader {
         id: folderDialog
-        title: qsTr("Choose a folder")
-        selectFolder: true
-        onAccepted: control.folderChosen(folder)
+        active: false
+        function open() {
+            active = true
+            item.open()
+        }
+        sourceComponent: Dialogs.FileDialog {
+            title: qsTr("Choose a folder")
+            selectFolder: true
+            onAccepted: control.folderChosen(folder)
+        }
     }
 
     ModelLibraryBrowseView {
