@@ -216,5 +216,8 @@ Rectangle {
                 onSigButtonClicked: dock.showAddEdit()
             }
         }
+
+        // Model upload, until the right-hand panel holds it.
+        CloudUpload { width: parent.width }
     }
 }

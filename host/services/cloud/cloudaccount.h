@@ -80,6 +80,9 @@ public:
     // The session ended on the cloud's side ("token expired").
     Q_INVOKABLE void expireSession();
     Q_INVOKABLE void clearPhoneMessages();
+    // A feature needs a signed-in user: the sign-in entry asks the user and
+    // reports the follow-up with loginSucceeded.
+    Q_INVOKABLE void requestLogin(const QString &followUp) { emit loginWanted(followUp); }
 
 signals:
     void signedInChanged();
@@ -91,6 +94,7 @@ signals:
     void loginFailed(const QString &message);
     void codeRefused(const QString &message);
     void sessionExpired(const QString &message);
+    void loginWanted(const QString &followUp);
 
 private:
     struct CodeState

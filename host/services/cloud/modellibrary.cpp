@@ -5,6 +5,7 @@
 #include "cloudservice.h"
 #include "hostservices.h"
 #include "scenemodel.h"
+#include "weblinks.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -580,6 +581,7 @@ void setUpCloudAccount(HostServices &services)
     services.addContextObject(QStringLiteral("hostCloudAccount"), account);
     services.addContextObject(QStringLiteral("hostLibrary"), library);
     services.addImageProvider(QStringLiteral("cloudImages"), [] { return new CloudImageProvider(250); });
+    services.addContextObject(QStringLiteral("hostWebLinks"), new WebLinks(&services));
 }
 } // namespace
 

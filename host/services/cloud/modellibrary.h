@@ -71,6 +71,10 @@ public:
                                          const QVariant &isCombine);
     Q_INVOKABLE void setUploadFile(const QString &file);
     Q_INVOKABLE QStringList groupIdsOf(const QString &author) const;
+    // The category list as the upload dialog reads it.
+    Q_INVOKABLE QString categoryListJson() const { return QString::fromUtf8(categoriesDocument()); }
+    // "View My Model": the library shows the user's groups.
+    Q_INVOKABLE void viewMyModel(const QString &type) { emit myModelsWanted(type); }
 
 signals:
     void libraryChanged();
@@ -87,6 +91,7 @@ signals:
     // A request was not answered as it should be (failure modes).
     void requestFailed(const QString &kind, const QString &message);
     void linkCopied(const QString &link);
+    void myModelsWanted(const QString &type);
 
 private:
     // Runs the answer after the latency unless a newer request of the kind came.
