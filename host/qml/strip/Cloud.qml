@@ -85,8 +85,6 @@ Row {
     function transferEnded(ok, message) {
         libraryDlg.modelLibraryDownLoadSuccess()
         hostShell.notify(message, !ok)
-        if (ok)
-            showModelLibraryDialog()
     }
 
     Connections {

@@ -127,13 +127,19 @@ QByteArray ModelLibrary::envelope(const QJsonValue &result) const
         .toJson(QJsonDocument::Compact);
 }
 
+bool ModelLibrary::visible(const Group &g) const
+{
+    // Groups not shared are seen by their author only.
+    return g.share || (m_account && m_account->signedIn() && g.author == m_account->nickName());
+}
+
 QList<const ModelLibrary::Group *> ModelLibrary::inCategory(const QString &category) const
 {
     QList<const Group *> list;
     for (int i = m_groups.size() - 1; i >= 0; --i) {
         // Newest first: uploads come at the top.
         const Group &g = m_groups.at(i);
-        if (!g.share)
+        if (!visible(g))
             continue;
         if (category == QLatin1String("recommendmodellist") ? (i % 5 == 0 || i >= groupTotal) : g.category == category)
             list << &g;
@@ -185,7 +191,7 @@ QByteArray ModelLibrary::searchDocument(const QString &key, int page, int size) 
     const QString k = key.trimmed();
     for (int i = m_groups.size() - 1; i >= 0; --i) {
         const Group &g = m_groups.at(i);
-        if (g.share && (g.name.contains(k, Qt::CaseInsensitive) || g.author.contains(k, Qt::CaseInsensitive)))
+        if (visible(g) && (g.name.contains(k, Qt::CaseInsensitive) || g.author.contains(k, Qt::CaseInsensitive)))
             found << &g;
     }
     QJsonArray list;

@@ -99,6 +99,7 @@ private:
     bool failsNow(const QString &kind, QString *message);
     QByteArray envelope(const QJsonValue &result) const;
     QList<const Group *> inCategory(const QString &category) const;
+    bool visible(const Group &g) const;
     void build();
     void uploadStep();
 
