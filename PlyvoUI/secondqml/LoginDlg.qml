@@ -56,6 +56,7 @@ BasicDialog {
         if (areacode === undefined || areacode === null || String(areacode) === "")
             return
         phoneField.text = phoneNum === undefined || phoneNum === null ? "" : String(phoneNum)
+        ensureAreaCodes()
         for (var i = 0; i < areaCodes.count; ++i) {
             if (areaCodes.get(i).key === String(areacode)) {
                 areaBox.currentIndex = i
@@ -138,13 +139,19 @@ BasicDialog {
         qrImage.source = "image://qrcodeImgProvider"
     }
 
-    ListModel { id: areaCodes }
-    Component.onCompleted: {
+    // The calling codes, filled once, before the first use (a host may
+    // call setAccont before the dialog has completed).
+    function ensureAreaCodes() {
+        if (areaCodes.count > 0)
+            return
         for (var i = 0; i < AreaCodes.rows.length; ++i)
             areaCodes.append({ "key": AreaCodes.rows[i].key, "modelData": qsTr(AreaCodes.rows[i].modelData) })
         areaBox.currentIndex = AreaCodes.defaultIndex
         areaBox.showCode()
     }
+
+    ListModel { id: areaCodes }
+    Component.onCompleted: ensureAreaCodes()
 
     Timer {
         id: countdown
@@ -174,7 +181,8 @@ BasicDialog {
         defaultBtnBgColor: "transparent"
         hoveredBtnBgColor: "transparent"
         selectedBtnBgColor: "transparent"
-        fontFamily: "Microsoft YaHei UI"
+        // The tab face; where the system lacks it, the bundle's face keeps the captions in their tabs.
+        fontFamily: Qt.fontFamilies().indexOf("Microsoft YaHei UI") >= 0 ? "Microsoft YaHei UI" : Constants.labelFontFamily
         textBold: true
         pixSize: Constants.languageType === 0 ? 20 : 22
         btnTextColor: control.selectType === mode || hovered ? Constants.menuTextColor : "#777777"
@@ -319,6 +327,8 @@ BasicDialog {
                         contentFontPixelsize: 14
                         font.pixelSize: 12
                         popRectWidth: 220
+                        // The shown code keeps its own gap before the arrow: no second one.
+                        rightPadding: 1
                         cmbRadius: 0
                         borderWidth: 0
                         headImageSrc: "qrc:/UI/photo/phoneImg.png"

@@ -8,6 +8,7 @@
 #include "weblinks.h"
 
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -540,7 +541,8 @@ QImage CloudImageProvider::draw(const QString &id, const QSize &requestedSize)
     const bool avatar = id.startsWith(QLatin1String("avatar/"));
     QSize size = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : QSize(225, 225);
     size = size.boundedTo(QSize(1024, 1024));
-    const uint h = qHash(id);
+    const QByteArray digest = QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Md5);
+    const uint h = (uchar(digest.at(0)) << 16) | (uchar(digest.at(1)) << 8) | uchar(digest.at(2));
     const QColor base = QColor::fromHsv(int(h % 360), 90 + int(h % 80), 200);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(avatar ? base : QColor(QStringLiteral("#E9E9E9")));
