@@ -141,11 +141,11 @@ Item {
                         control.categoryBottom()
                 }
                 onHeightChanged: control.categoryScrolled()
-                Grid {
+                // Four columns, 10 px apart; the dialog places each card by its index.
+                Item {
                     id: categoryGridItem
                     objectName: "categoryGrid"
-                    columns: 4
-                    spacing: 10
+                    width: 4 * 235 + 3 * 10
                     enabled: !control.busy
                 }
             }
@@ -165,11 +165,11 @@ Item {
                         control.searchBottom()
                 }
                 onHeightChanged: control.searchScrolled()
-                Grid {
+                // Four columns, 10 px apart; the dialog places each card by its index.
+                Item {
                     id: searchGridItem
                     objectName: "searchGrid"
-                    columns: 4
-                    spacing: 10
+                    width: 4 * 235 + 3 * 10
                     enabled: !control.busy
                 }
             }

@@ -72,6 +72,8 @@ Row {
         defaultBtnBgColor: "white"
         hoveredBtnBgColor: "#E1E1E1"
         selectedBtnBgColor: "#1E9BE2"
+        // File names come from the cloud: plain text.
+        Component.onCompleted: btnText.textFormat = Text.PlainText
         onSigButtonClicked: control.sigBtnDetailClicked(control.modelid)
     }
     Text {

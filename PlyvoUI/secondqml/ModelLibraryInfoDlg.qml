@@ -57,6 +57,9 @@ BasicDialog {
                                                                   : imageArray.length
     property string downloadType: ""
     property var cardQueue: []
+    // The cards of each grid that hold their pictures now: [from, to).
+    property var categoryPictures: ({ from: 0, to: 0 })
+    property var searchPictures: ({ from: 0, to: 0 })
     property var libraryRequest: ({ cursor: null, time: 0 })
     property var searchRequest: ({ page: null, time: 0 })
 
@@ -192,8 +195,6 @@ BasicDialog {
         if (queue.length === 0) {
             cardTimer.stop()
             // Cards that do not fill the view cannot be scrolled: ask on.
-            categoryGrid.forceLayout()
-            searchGrid.forceLayout()
             if (categoryFlick.contentHeight <= categoryFlick.height)
                 categoryBottom()
             if (searchFlick.contentHeight <= searchFlick.height)
@@ -206,9 +207,15 @@ BasicDialog {
         // A group delivered twice keeps its first card.
         if (!fields || map.hasOwnProperty(fields.modelGroupId))
             return false
-        var card = cardComponent.createObject(search ? searchGrid : categoryGrid, fields)
+        var grid = search ? searchGrid : categoryGrid
+        var index = search ? modelGroupSearchArray.length : modelGroupArray.length
+        fields.x = (index % 4) * (235 + 10)
+        fields.y = Math.floor(index / 4) * (295 + 10)
+        fields.visible = false
+        var card = cardComponent.createObject(grid, fields)
         if (!card)
             return false
+        grid.height = Math.ceil((index + 1) / 4) * (295 + 10) - 10
         card.enabled = Qt.binding(function () { return !control.busy })
         card.sigButtonClicked.connect(openGroup)
         card.sigButtonDownClicked.connect(cardDownload)
@@ -224,13 +231,17 @@ BasicDialog {
         var map = search ? modelSearchMap : modelGroupMap
         for (var id in map)
             map[id].destroy()
+        var grid = search ? searchGrid : categoryGrid
+        grid.height = 0
         if (search) {
             modelSearchMap = {}
             modelGroupSearchArray = []
+            searchPictures = { from: 0, to: 0 }
             searchFlick.contentY = 0
         } else {
             modelGroupMap = {}
             modelGroupArray = []
+            categoryPictures = { from: 0, to: 0 }
             categoryFlick.contentY = 0
         }
     }
@@ -243,13 +254,24 @@ BasicDialog {
         if (n === 0)
             return
         var w = Library.pictureWindow(flick.visibleArea.heightRatio, flick.visibleArea.yPosition, n)
-        for (var i = 0; i < n; ++i) {
+        // Only the cards that enter or leave the window change: the others
+        // keep what they have.
+        var old = search ? searchPictures : categoryPictures
+        var from = Math.min(w.from, old.from), to = Math.min(n, Math.max(w.to, old.to))
+        for (var i = from; i < to; ++i) {
             var card = map[ids[i]]
-            if (i >= w.from && i < w.to)
+            // Cards far from the view are not drawn either.
+            var near = i >= w.from && i < w.to
+            card.visible = near
+            if (near)
                 card.plyvoModelImage()
             else
                 card.destroyModelImage()
         }
+        if (search)
+            searchPictures = w
+        else
+            categoryPictures = w
     }
     function categoryBottom() {
         var next = String(nextModelLibraryPage)

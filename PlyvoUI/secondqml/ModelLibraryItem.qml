@@ -58,6 +58,8 @@ Item {
             mipmap: true
             cache: false
             asynchronous: true
+            sourceSize.width: 225
+            sourceSize.height: 225
             source: control.btnModelImage || ""
         }
     }
@@ -72,13 +74,16 @@ Item {
         }
     }
 
-    DropShadow {
+    // The glow is made while the pointer is over the card only.
+    Loader {
         anchors.fill: frame
-        source: frame
-        visible: cardMouse.containsMouse
-        radius: 12
-        samples: 30
-        color: "#1E9BE2"
+        active: cardMouse.containsMouse
+        sourceComponent: DropShadow {
+            source: frame
+            radius: 12
+            samples: 30
+            color: "#1E9BE2"
+        }
     }
 
     Rectangle {

@@ -308,6 +308,10 @@ Item {
             mouseClick(findChild(card, "cardMouse"))
             compare(part(d, "detailName").textFormat, Text.PlainText)
             compare(part(d, "detailAuthor").textFormat, Text.PlainText)
+            d.setModelDetailInfo(JSON.stringify({ code: 0, result: { list: [{ id: "f", fileName: html, fileSize: 1 }] } }))
+            var name = findChild(d.modelMap["f"], "fileNameButton")
+            compare(name.btnText.textFormat, Text.PlainText)
+            compare(name.btnText.text, html)
         }
 
         function openedGroup(d, count, pictures) {
