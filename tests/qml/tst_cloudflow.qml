@@ -207,6 +207,30 @@ TestCase {
         tryCompare(upload.dialog, "visible", true)
     }
 
+    function test_flakyPagesAreAskedAgain() {
+        mouseClick(findChild(cloud, "cloudLibraryButton"))
+        tryVerify(function () { return library.categoryKeys.length === 9 })
+        hostCloud.failureMode = "flaky"
+        // Every third request is lost on the way: each category still
+        // arrives whole, page by page (40 groups a category).
+        var keys = ["105", "106", "107"]
+        for (var round = 0; round < keys.length; ++round) {
+            mouseClick(library.buttonMap[keys[round]])
+            tryVerify(function () { return library.modelGroupArray.length >= 16 && library.pendingCards === 0 }, 8000)
+            for (var pages = 0; pages < 5 && library.nextModelLibraryPage !== ""; ++pages) {
+                var before = library.modelGroupArray.length
+                var flick = library.categoryFlick
+                flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+                tryVerify(function () {
+                    return library.pendingCards === 0
+                            && (library.modelGroupArray.length > before || library.nextModelLibraryPage === "")
+                }, 8000, "category " + keys[round])
+            }
+            compare(library.nextModelLibraryPage, "")
+            verify(library.modelGroupArray.length >= 40, "category " + keys[round] + " whole")
+        }
+    }
+
     function test_expiredSessionReopensLogin() {
         signInByMail()
         mouseClick(findChild(cloud, "cloudLibraryButton"))

@@ -82,6 +82,36 @@ Row {
             break
         }
     }
+    // The last request of each kind the cloud may lose on the way, asked
+    // again a little later (twice at most) when it is lost.
+    property var lastRequests: ({})
+    property var retries: ({})
+    function remember(kind, request) {
+        lastRequests[kind] = request
+        retries[kind] = 0
+        request()
+    }
+    function retryLost(kind) {
+        var request = lastRequests[kind]
+        if (!request || retries[kind] >= 2)
+            return false
+        retries[kind] += 1
+        retryTimer.pending.push(request)
+        retryTimer.start()
+        return true
+    }
+    Timer {
+        id: retryTimer
+        property var pending: []
+        interval: 1000
+        onTriggered: {
+            var list = pending
+            pending = []
+            for (var i = 0; i < list.length; ++i)
+                list[i]()
+        }
+    }
+
     function transferEnded(ok, message) {
         libraryDlg.modelLibraryDownLoadSuccess()
         hostShell.notify(message, !ok)
@@ -136,7 +166,7 @@ Row {
         function onRequestFailed(kind, message) {
             if (kind === "import" || kind === "download")
                 entry.transferEnded(false, message)
-            else
+            else if (!entry.retryLost(kind))
                 hostShell.notify(message, true)
         }
         function onLinkCopied(link) { hostShell.notify(qsTr("Link copied to the clipboard")) }
@@ -197,15 +227,23 @@ Row {
     ModelLibraryInfoDlg {
         id: libraryDlg
         objectName: "ModelLibraryDlg"
-        onGetPageModelLibraryList: entry.library.getModelLibraryList(String(typeId), String(pageIndex), pageSize)
-        onGetSearchModelList: entry.library.searchModelList(keyword, pageIndex, pageSize)
+        onGetPageModelLibraryList: {
+            var id = String(typeId), page = String(pageIndex), size = pageSize
+            entry.remember("page", function () { entry.library.getModelLibraryList(id, page, size) })
+        }
+        onGetSearchModelList: {
+            var key = keyword, page = pageIndex, size = pageSize
+            entry.remember("search", function () { entry.library.searchModelList(key, page, size) })
+        }
         onGetModelGroupInfo: {
             entry.modelId = id
-            entry.library.getModelGroupInfomation(id)
+            var group = id
+            entry.remember("groupInfo", function () { entry.library.getModelGroupInfomation(group) })
         }
         onGetModelGroupDetailInfo: {
             entry.modelId = groupId
-            entry.library.getModelGroupDetail(groupId, modelCount)
+            var group = groupId, count = modelCount
+            entry.remember("groupDetail", function () { entry.library.getModelGroupDetail(group, count) })
         }
         onImportModelLibraryItem: {
             entry.modelId = modelGroupId
