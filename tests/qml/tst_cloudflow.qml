@@ -231,6 +231,24 @@ TestCase {
         }
     }
 
+    function test_regionFollowsTheDialogs() {
+        mouseClick(findChild(cloud, "cloudRegionButton"))
+        var region = cloud.serverDialog
+        tryCompare(region, "visible", true)
+        compare(region.objectName, "ServerSelectDlg")
+        findChild(region.contentItem, "serverBox").currentIndex = 0
+        mouseClick(findChild(region.contentItem, "nextButton"))
+        compare(hostCloudAccount.serverType, 0)
+        compare(login.serverTypeSelect, 0)
+        verify(!region.visible)
+        // The login dialog's own choice reaches the host, with the region's web address.
+        openLogin()
+        findChild(login.contentItem, "serverBox").currentIndex = 1
+        compare(hostCloudAccount.serverType, 1)
+        compare(login.basicWebUrl, hostCloudAccount.webUrl)
+        verify(login.basicWebUrl.indexOf("https://") === 0)
+    }
+
     function test_expiredSessionReopensLogin() {
         signInByMail()
         mouseClick(findChild(cloud, "cloudLibraryButton"))

@@ -191,6 +191,18 @@ Row {
         onSigButtonClicked: entry.showModelLibraryDialog()
     }
     BasicButton {
+        objectName: "cloudRegionButton"
+        width: 70
+        height: 24
+        btnRadius: 3
+        text: qsTr("Region")
+        onSigButtonClicked: {
+            serverDlg.setServerType(entry.account.serverType)
+            serverDlg.show()
+            serverDlg.requestActivate()
+        }
+    }
+    BasicButton {
         objectName: "cloudPhoneButton"
         width: 70
         height: 24

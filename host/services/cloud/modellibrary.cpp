@@ -541,7 +541,7 @@ QImage CloudImageProvider::draw(const QString &id, const QSize &requestedSize)
     const bool avatar = id.startsWith(QLatin1String("avatar/"));
     // Avatars are shown small: without a wanted size they come at 64 px.
     QSize size = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize
-                                                                      : (avatar ? QSize(64, 64) : QSize(225, 225));
+                                                                     : (avatar ? QSize(64, 64) : QSize(225, 225));
     size = size.boundedTo(QSize(1024, 1024));
     const QByteArray digest = QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Md5);
     const uint h = (uchar(digest.at(0)) << 16) | (uchar(digest.at(1)) << 8) | uchar(digest.at(2));
