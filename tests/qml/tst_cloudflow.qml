@@ -249,6 +249,27 @@ TestCase {
         verify(login.basicWebUrl.indexOf("https://") === 0)
     }
 
+    function test_spoiltAnswersAreExplained_data() {
+        return [{ tag: "code" }, { tag: "malformed" }]
+    }
+    function test_spoiltAnswersAreExplained(data) {
+        signInByMail()
+        mouseClick(findChild(cloud, "cloudLibraryButton"))
+        tryVerify(function () { return library.modelGroupArray.length > 0 && library.pendingCards === 0 })
+        var cards = library.modelGroupArray.length
+        hostCloud.failureMode = data.tag
+        part(library, "searchField").text = "spoilt " + data.tag
+        library.search()
+        tryVerify(function () { return hostShell.lastNotice.indexOf("could not be used") >= 0 })
+        compare(library.modelGroupSearchArray.length, 0)
+        hostShell.clearNotices()
+        library.cardDownload(library.modelGroupArray[0], 1)
+        tryVerify(function () { return hostShell.lastNotice.indexOf("refused") >= 0 })
+        verify(!library.busy)
+        compare(hostScene.modelCount, 0)
+        compare(library.modelGroupArray.length, cards)
+    }
+
     function test_expiredSessionReopensLogin() {
         signInByMail()
         mouseClick(findChild(cloud, "cloudLibraryButton"))

@@ -169,6 +169,7 @@ Row {
             else if (!entry.retryLost(kind))
                 hostShell.notify(message, true)
         }
+        function onAnswerRefused(kind, message) { hostShell.notify(message, true) }
         function onLinkCopied(link) { hostShell.notify(qsTr("Link copied to the clipboard")) }
         function onMyModelsWanted(type) { entry.showMyModels() }
     }

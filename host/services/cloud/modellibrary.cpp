@@ -259,7 +259,22 @@ void ModelLibrary::answer(const QString &kind, bool needsAccount, std::function<
             emit requestFailed(kind, message);
             return;
         }
+        // "code" and "malformed": documents go out spoilt (the interface
+        // refuses them), actions fail.
+        const bool spoilt = mode == QLatin1String("code") || mode == QLatin1String("malformed");
+        if (spoilt && (kind == QLatin1String("import") || kind == QLatin1String("download"))) {
+            emit transferFinished(kind, false, tr("The cloud refused the request; nothing was changed"));
+            return;
+        }
+        if (spoilt && kind == QLatin1String("favourite")) {
+            emit answerRefused(kind, tr("The cloud refused the request; nothing was changed"));
+            return;
+        }
         work();
+        if (spoilt) {
+            qWarning("cloud: the %s answer is not usable", qPrintable(kind));
+            emit answerRefused(kind, tr("The cloud's answer could not be used; please try again later"));
+        }
     });
 }
 
@@ -278,13 +293,8 @@ static QByteArray shaped(CloudService *cloud, const QByteArray &doc)
 void ModelLibrary::getCategoryList(int type)
 {
     Q_UNUSED(type)
-    answer(QStringLiteral("categories"), false, [this] {
-        const QByteArray doc = shaped(m_cloud, categoriesDocument());
-        QString message;
-        if (!CloudService::answerSucceeded(doc, &message))
-            emit requestFailed(QStringLiteral("categories"), tr("The model categories could not be read"));
-        emit categoriesReady(QString::fromUtf8(doc));
-    });
+    answer(QStringLiteral("categories"), false,
+           [this] { emit categoriesReady(QString::fromUtf8(shaped(m_cloud, categoriesDocument()))); });
 }
 
 void ModelLibrary::getModelLibraryList(const QString &id, const QString &page, int size)

@@ -91,6 +91,8 @@ signals:
     // A request was not answered as it should be (failure modes).
     void requestFailed(const QString &kind, const QString &message);
     void linkCopied(const QString &link);
+    // An answer went out spoilt or an action was refused (failure modes "code", "malformed").
+    void answerRefused(const QString &kind, const QString &message);
     void myModelsWanted(const QString &type);
 
 private:
