@@ -111,6 +111,15 @@ Window {
                 done = hub.call("showDiag") || mainWindow.showMaterials()
             else if (what === "printer:manager")
                 done = rightPanel.showPrinterManager()
+            // Until the title bar lands, the strip's cloud entry holds the cloud dialogs.
+            var cloudEntry = done ? null : hostStrip.entry("cloudEntry")
+            if (cloudEntry && what === "cloud:login") {
+                cloudEntry.showLoginDialog("menu")
+                done = true
+            } else if (cloudEntry && what === "cloud:library") {
+                cloudEntry.showModelLibraryDialog()
+                done = true
+            }
             if (!done)
                 hostShell.notify(qsTr("%1 is not available yet").arg(what), true)
         }
