@@ -22,14 +22,12 @@ BasicDialog {
     title: qsTr("USB Print")
 
     function appedtext(ptest) {
-        console_.append(ptest)
-        console_.append("\n")
+        console_.insert(console_.length, String(ptest) + "\n")
         _trimConsole()
     }
 
     function _consoleLine(msg, mt) {
-        console_.append(String(msg) + " time:" + String(mt))
-        console_.append("\n")
+        console_.insert(console_.length, String(msg) + " time:" + String(mt) + "\n")
         _trimConsole()
     }
 
@@ -78,9 +76,9 @@ BasicDialog {
         }
         function onSig_hotbedsettemputer_127(tem) { bedBox.realValue = Number(tem) }
         function onSig_hotbedtemputer(tem) { bedReading.value = String(tem) }
-        function onSig_xpoint(po) { xField.text = String(po) }
-        function onSig_ypoint(po) { yField.text = String(po) }
-        function onSig_zpoint(po) { zField.text = String(po) }
+        function onSig_xpoint(po) { xRow.field.text = String(po) }
+        function onSig_ypoint(po) { yRow.field.text = String(po) }
+        function onSig_zpoint(po) { zRow.field.text = String(po) }
         function onSig_filenamechange(fn) { pathField.text = String(fn) }
         function onSig_sendmessage(msg, mt) { control._consoleLine(msg, mt) }
         function onSig_rcvmessage(msg, mt) { control._consoleLine(msg, mt) }
