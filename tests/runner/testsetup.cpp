@@ -36,6 +36,10 @@ void TestSetup::applicationAvailable()
     // Like a host: load the module's library first, so the bundle is there
     // before the first test file is compiled.
     HostServices::loadModulePlugin();
+    // Preferences stay in memory: a test run neither reads nor changes the
+    // user's.
+    if (qEnvironmentVariableIsEmpty("PLYVO_CONFIG_DIR"))
+        qputenv("PLYVO_CONFIG_DIR", "none");
 }
 
 void TestSetup::qmlEngineAvailable(QQmlEngine *engine)

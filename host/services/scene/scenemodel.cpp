@@ -138,3 +138,11 @@ void SceneModel::splitSelected()
     qInfo("scene: split into %d more parts", int(parts.size()));
     emit changed();
 }
+
+void SceneModel::setModels(const QVector<Model> &models)
+{
+    m_models = models;
+    m_serial = qMax(m_serial, int(models.size()));
+    qInfo("scene: %d models set", int(m_models.size()));
+    emit changed();
+}

@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE void clone(int count);
     Q_INVOKABLE void mergeSelected();
     Q_INVOKABLE void splitSelected();
+    // Replaces every model (a project was opened or a new one started).
+    void setModels(const QVector<Model> &models);
 
 signals:
     void changed();
