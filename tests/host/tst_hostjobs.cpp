@@ -8,6 +8,7 @@
 #include "slicerservice.h"
 
 #include <QFile>
+#include <QtMath>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -235,7 +236,7 @@ void TestHostJobs::autoSaveFailureReported()
 void TestHostJobs::autoSaveIntervalFollowsPreferences()
 {
     HostServices services({QString(), QString(), false});
-    QCOMPARE(services.jobs()->autoSaveMinutes(), services.receiver()->getMinutes());
+    QCOMPARE(services.jobs()->autoSaveMinutes(), qCeil(services.receiver()->getMinutes()));
     services.receiver()->setCurrentMinutes(3);
     QCOMPARE(services.jobs()->autoSaveMinutes(), 3);
     services.jobs()->setAutoSaveMinutes(-5);

@@ -93,8 +93,15 @@ bool LanguageSwitch::setLanguage(int language)
         QCoreApplication::installTranslator(m_translator.get());
     const bool changed = language != m_language;
     m_language = language;
-    if (m_commands)
+    if (m_commands) {
         m_commands->retranslate();
+        // The Tools > Language entries mark the language in use.
+        static const char *const ids[] = {"tools.language.en", "tools.language.zhCN", "tools.language.zhTW"};
+        for (int i = 0; i < 3; ++i) {
+            if (Command *c = m_commands->command(QLatin1String(ids[i])))
+                c->setChecked(i == language);
+        }
+    }
     // Every engine that shows a window, and those given with addEngine().
     QSet<QQmlEngine *> engines;
     for (const QPointer<QQmlEngine> &engine : qAsConst(m_engines)) {
