@@ -242,7 +242,7 @@ BasicDialog {
             SmallButton {
                 objectName: "openFileButton"
                 text: qsTr("Open File")
-                onSigButtonClicked: fileDialog.open()
+                onSigButtonClicked: control.openFileDialog()
             }
         }
 
@@ -347,10 +347,23 @@ BasicDialog {
         }
     }
 
-    FileDialog {
-        id: fileDialog
-        title: qsTr("Open")
-        nameFilters: [qsTr("Gcode Files (*.gcode *.gco *.x3g)"), "*.*"]
-        onAccepted: control._call("addnewfile", fileUrl.toString())
+    // The file dialog is made when it is needed and goes when it closes.
+    function openFileDialog() {
+        var dialog = fileDialogComponent.createObject(control)
+        if (dialog)
+            dialog.open()
+    }
+    Component {
+        id: fileDialogComponent
+        FileDialog {
+            id: fileDialog
+            title: qsTr("Open")
+            nameFilters: [qsTr("Gcode Files (*.gcode *.gco *.x3g)"), "*.*"]
+            onAccepted: {
+                control._call("addnewfile", fileUrl.toString())
+                fileDialog.destroy()
+            }
+            onRejected: fileDialog.destroy()
+        }
     }
 }

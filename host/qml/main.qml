@@ -26,17 +26,19 @@ Window {
             hostShell.notify(qsTr("Release notes are not available"), true)
             return
         }
+        // The latest version as the simulated cloud names it.
         releaseNote.assign("projectName", "Plyvo Print")
-        releaseNote.assign("version", hostShell.version)
-        releaseNote.assign("releaseNote", qsTr("Simulated host: every command, dialog and service answers locally."))
-        releaseNote.assign("url", "https://www.plyvo.invalid/software-firmware")
+        releaseNote.assign("version", hostApp.latestVersion)
+        releaseNote.assign("releaseNote", hostApp.releaseNotes)
+        releaseNote.assign("url", hostApp.downloadUrl)
+        releaseNote.assign("autocheck", hostPreferences.updateCheck)
         releaseNote.call("show")
     }
     function saveGCode() { hostShell.saveGCode() }
     function updateGCode() { hostShell.updateGCode() }
 
     function requestDialog(name) {
-        if (!hub.call("requestMenuDialog", hostReceiver, name))
+        if (!hub.call("requestMenuDialog", hostReceiver, name) && !hostStrip.openDialog(name))
             hostShell.notify(qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)
     }
 
@@ -63,7 +65,7 @@ Window {
         function onDialogRequested(name) { mainWindow.requestDialog(name) }
         function onReleaseNoteRequested() { mainWindow.showReleaseNote() }
         function onCloseRequested() {
-            if (!hub.call("requestMenuDialog", hostReceiver, "closeProfile"))
+            if (!hub.call("requestMenuDialog", hostReceiver, "closeProfile") && !hostStrip.openDialog("closeProfile"))
                 hostShell.quit()
         }
         function onUiRequested(what) {
@@ -80,6 +82,8 @@ Window {
                 done = hub.call("showDiag")
             else if (what === "printer:manager")
                 done = rightPanel.call("showPrinterManager")
+            if (!done)
+                done = hostStrip.handleUi(what)
             if (!done)
                 hostShell.notify(qsTr("%1 is not available yet").arg(what), true)
         }
@@ -342,6 +346,13 @@ Window {
     HostSlot {
         id: releaseNote
         component: "ReleaseNote"
+    }
+    Connections {
+        target: releaseNote.item
+        ignoreUnknownSignals: true
+        function onAutochecked() { if (!hostPreferences.updateCheck) hostApp.autochecked() }
+        function onUnautochecked() { if (hostPreferences.updateCheck) hostApp.unautochecked() }
+        function onSkipVersion() { hostApp.skipVersion() }
     }
 
     // The progress window of the background jobs, over the bottom of the

@@ -15,6 +15,7 @@ class ProjectStore : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString currentName READ currentName NOTIFY currentChanged)
+    Q_PROPERTY(QString folder READ folder CONSTANT)
     Q_PROPERTY(QStringList recent READ recent NOTIFY recentChanged)
 public:
     static constexpr int kRecentCount = 8;
