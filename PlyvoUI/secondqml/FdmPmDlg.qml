@@ -22,18 +22,46 @@ BasicDialog {
     title: qsTr("USB Print")
 
     function appedtext(ptest) {
-        console_.insert(console_.length, String(ptest) + "\n")
-        _trimConsole()
+        _append(String(ptest) + "\n")
     }
 
     function _consoleLine(msg, mt) {
-        console_.insert(console_.length, String(msg) + " time:" + String(mt) + "\n")
-        _trimConsole()
+        _append(String(msg) + " time:" + String(mt) + "\n")
     }
 
-    function _trimConsole() {
-        while (console_.lineCount > consoleLines && console_.length > 0)
-            console_.remove(0, Math.min(300, console_.length))
+    // The console's text is kept here and shown at most every 50 ms: a busy
+    // print reports hundreds of lines a second, and the text area's own
+    // history would grow with every edit.
+    property string _log: ""
+    property int _logLines: 1
+    function _append(text) {
+        _log += text
+        _logLines += text.split("\n").length - 1
+        // While more than 300 lines are held, the oldest 300 characters go.
+        while (_logLines > consoleLines && _log.length > 0) {
+            var removed = _log.substring(0, 300)
+            _log = _log.substring(removed.length)
+            _logLines -= removed.split("\n").length - 1
+        }
+        if (!showTimer.running)
+            showTimer.start()
+    }
+    Timer {
+        id: showTimer
+        interval: 50
+        onTriggered: control._showLog()
+    }
+    function _showLog() {
+        if (console_.text === _log)
+            return
+        console_.text = _log
+        console_.cursorPosition = console_.length
+    }
+    function _clearLog() {
+        _log = ""
+        _logLines = 1
+        showTimer.stop()
+        console_.clear()
     }
 
     function _call(name) {
@@ -280,7 +308,7 @@ BasicDialog {
                     Menus.BasicMenuItemStyle {
                         objectName: "clearAllItem"
                         text: qsTr("Clear All")
-                        onTriggered: console_.clear()
+                        onTriggered: control._clearLog()
                     }
                 }
             }

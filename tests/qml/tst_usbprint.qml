@@ -77,7 +77,10 @@ Item {
             var target = item(name)
             mouseClick(target, target.width / 2, target.height / 2)
         }
-        function consoleText() { return item("console").text }
+        // The console shows new text within 50 ms.
+        function consoleShows(expected) {
+            tryCompare(item("console"), "text", expected)
+        }
 
         function init() {
             sender = createTemporaryObject(senderComponent, tc)
@@ -116,7 +119,7 @@ Item {
                 click(data.button)
             }
             compare(sender.calls, data.calls)
-            compare(consoleText(), data.console)
+            consoleShows(data.console)
         }
 
         function test_targetReports() {
@@ -154,13 +157,14 @@ Item {
             sender.sig_rcvmessage("ok", "10:00:02")
             sender.sig_pausedok(true)
             sender.sig_resumedok(false)
-            compare(consoleText(), "G28 time:10:00:01\nok time:10:00:02\nSuspend Successful\nResume failure\n")
+            consoleShows("G28 time:10:00:01\nok time:10:00:02\nSuspend Successful\nResume failure\n")
         }
 
         function test_consoleTrimmed() {
             for (var i = 0; i < 301; ++i)
                 sender.sig_rcvmessage("line" + i, "t")
             var c = item("console")
+            tryVerify(function() { return c.text.indexOf("line300 time:t") >= 0 })
             verify(c.lineCount <= 300, "lines: " + c.lineCount)
             verify(c.text.indexOf("line0 ") < 0, "the oldest text went")
             verify(c.text.indexOf("line300 time:t") >= 0)
@@ -200,6 +204,7 @@ Item {
 
         function test_clearAll() {
             dialog.appedtext("hello")
+            consoleShows("hello\n")
             var menu = null
             var c = item("console")
             mouseClick(c, 10, 10, Qt.RightButton)
@@ -211,6 +216,8 @@ Item {
             tryCompare(found, "opened", true)
             found.itemAt(0).triggered()
             compare(c.text, "")
+            dialog.appedtext("again")
+            consoleShows("again\n")
         }
     }
 }
