@@ -3,12 +3,26 @@ import QtQuick 2.15
 // Shows several dialog windows side by side in one picture: each window in
 // `windows` is shown, its content grabbed, and the pictures laid out in a
 // row with a caption. Used by fixtures of dialogs in more than one state.
-Row {
+// Sized from the windows up front: the gallery sizes its picture first.
+Item {
     id: shots
     property var windows: []
     property var captions: []
     property bool galleryReady: false
-    property int _done: 0
+    implicitWidth: {
+        var w = 16
+        for (var i = 0; i < windows.length; ++i)
+            w += windows[i].width + 12
+        return w
+    }
+    implicitHeight: {
+        var h = 0
+        for (var i = 0; i < windows.length; ++i)
+            h = Math.max(h, windows[i].height)
+        return h + 40
+    }
+
+    Row {
     spacing: 12
     padding: 8
 
@@ -19,8 +33,9 @@ Row {
             spacing: 4
             property alias source: picture.source
             Image { id: picture; cache: false }
-            Text { text: shots.captions[index] || ""; color: "#808080"; font.pixelSize: 12 }
+            Text { text: shots.captions[index] || ""; color: "#202020"; font.pixelSize: 12 }
         }
+    }
     }
 
     function _grab(i) {
@@ -51,7 +66,8 @@ Row {
             w.contentItem.grabToImage(function(result) {
                 images.itemAt(i).source = result.url
                 w.hide()
-                shots._grab(i + 1)
+                // The next window once this picture is in place.
+                Qt.callLater(shots._grab, i + 1)
             })
         }
     }
