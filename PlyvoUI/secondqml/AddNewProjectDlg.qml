@@ -25,7 +25,8 @@ BasicDialog {
         height: 30
         text: qsTr("Project Name:")
         font.pixelSize: 16
-        color: "white"
+        // The theme's text colour: white on the dark theme, readable on the light one.
+        color: Constants.textColor
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
     }
@@ -38,7 +39,7 @@ BasicDialog {
         width: 200
         height: 30
         limitEnable: false
-        color: "white"
+        color: Constants.textColor
         font.pixelSize: 16
         text: "Untitled"
     }
