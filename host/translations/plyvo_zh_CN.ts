@@ -1005,6 +1005,45 @@
     </message>
 </context>
 <context>
+    <name>Shell</name>
+    <message>
+        <source>The tour cannot be shown: %1</source>
+        <translation>无法显示向导：%1</translation>
+    </message>
+    <message>
+        <source>USB Print</source>
+        <translation>USB 打印</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>向导</translation>
+    </message>
+    <message>
+        <source>The language cannot be changed</source>
+        <translation>无法切换语言</translation>
+    </message>
+    <message>
+        <source>The project "%1" exists. Overwrite it?</source>
+        <translation>项目“%1”已存在。是否覆盖？</translation>
+    </message>
+    <message>
+        <source>Project "%1" saved</source>
+        <translation>已保存项目“%1”</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <source>Plyvo projects (*.plyvo)</source>
+        <translation>Plyvo 项目 (*.plyvo)</translation>
+    </message>
+    <message>
+        <source>Project "%1" opened</source>
+        <translation>已打开项目“%1”</translation>
+    </message>
+</context>
+<context>
     <name>SizeTextField</name>
     <message>
         <source>mm</source>
@@ -1054,10 +1093,6 @@
     <message>
         <source>Release notes are not available</source>
         <translation>更新说明不可用</translation>
-    </message>
-    <message>
-        <source>Simulated host: every command, dialog and service answers locally.</source>
-        <translation>模拟主机：所有命令、对话框和服务都在本地应答。</translation>
     </message>
     <message>
         <source>The dialog "%1" cannot be shown: the dialog hub is not available</source>

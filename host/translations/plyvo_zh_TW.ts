@@ -1005,6 +1005,45 @@
     </message>
 </context>
 <context>
+    <name>Shell</name>
+    <message>
+        <source>The tour cannot be shown: %1</source>
+        <translation>無法顯示精靈：%1</translation>
+    </message>
+    <message>
+        <source>USB Print</source>
+        <translation>USB 列印</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>精靈</translation>
+    </message>
+    <message>
+        <source>The language cannot be changed</source>
+        <translation>無法切換語言</translation>
+    </message>
+    <message>
+        <source>The project "%1" exists. Overwrite it?</source>
+        <translation>專案「%1」已存在。是否覆寫？</translation>
+    </message>
+    <message>
+        <source>Project "%1" saved</source>
+        <translation>已儲存專案「%1」</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>開啟專案</translation>
+    </message>
+    <message>
+        <source>Plyvo projects (*.plyvo)</source>
+        <translation>Plyvo 專案 (*.plyvo)</translation>
+    </message>
+    <message>
+        <source>Project "%1" opened</source>
+        <translation>已開啟專案「%1」</translation>
+    </message>
+</context>
+<context>
     <name>SizeTextField</name>
     <message>
         <source>mm</source>
@@ -1054,10 +1093,6 @@
     <message>
         <source>Release notes are not available</source>
         <translation>更新說明不可用</translation>
-    </message>
-    <message>
-        <source>Simulated host: every command, dialog and service answers locally.</source>
-        <translation>模擬主機：所有命令、對話框和服務都在本機回應。</translation>
     </message>
     <message>
         <source>The dialog "%1" cannot be shown: the dialog hub is not available</source>
