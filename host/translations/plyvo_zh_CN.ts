@@ -1015,6 +1015,14 @@
         <translation>USB 打印</translation>
     </message>
     <message>
+        <source>Unplug printer</source>
+        <translation>拔出打印机</translation>
+    </message>
+    <message>
+        <source>Plug in printer</source>
+        <translation>插入打印机</translation>
+    </message>
+    <message>
         <source>Wizard</source>
         <translation>向导</translation>
     </message>

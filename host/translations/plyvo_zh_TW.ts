@@ -1015,6 +1015,14 @@
         <translation>USB 列印</translation>
     </message>
     <message>
+        <source>Unplug printer</source>
+        <translation>拔除印表機</translation>
+    </message>
+    <message>
+        <source>Plug in printer</source>
+        <translation>插入印表機</translation>
+    </message>
+    <message>
         <source>Wizard</source>
         <translation>精靈</translation>
     </message>

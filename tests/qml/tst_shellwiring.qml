@@ -158,10 +158,50 @@ Item {
             compare(dlg.website, hostReceiver.getWebsite())
         }
 
+        // The last slice printed over USB with the real sender and the
+        // simulated printer: suspend, resume, then the cable is pulled.
+        function test_usbOnlinePrintOfTheLastSlice() {
+            var dlg = owned("usbPrintDlg")
+            var consoleArea = walk(dlg.contentItem, "console")
+            hostScene.clear()
+            hostScene.addModel("cube")
+            hostSlicer.sliceMainOp("slice")
+            tryVerify(function() { return hostSlicer.hasResult && !hostSlicer.busy }, 20000)
+            hostSlicer.sliceMainOp("usbOnlinePrint")
+            tryCompare(dlg, "visible", true)
+            tryVerify(function() { return /plyvo_.*\.gcode$/.test(dlg.filePath) })
+            var click = function(name) {
+                var b = walk(dlg.contentItem, name)
+                mouseClick(b, b.width / 2, b.height / 2)
+            }
+            click("portRefreshButton")
+            click("connectButton")
+            tryVerify(function() { return consoleArea.text.indexOf("Connected to") >= 0 })
+            hostSerialPrinter.setAnswerDelay(20) // a busy printer: the print still runs below
+            click("printButton")
+            tryVerify(function() { return hostSerialSender.printing })
+            click("suspendButton")
+            tryVerify(function() { return consoleArea.text.indexOf("Suspend Successful") >= 0 })
+            click("resumeButton")
+            tryVerify(function() { return consoleArea.text.indexOf("Resume Successful") >= 0 })
+            verify(hostSerialSender.printing)
+            hostSerialPrinter.unplug()
+            hostSerialPrinter.setAnswerDelay(0)
+            verify(hostSerialPrinter.plug())
+            tryVerify(function() { return /lost .* at line \d+/.test(consoleArea.text) }, 5000)
+            verify(!hostSerialSender.connected)
+            verify(!hostSerialSender.printing)
+            dlg.close()
+        }
+
         function test_usbPrintDialogHasTheSimulatedPort() {
             var dlg = owned("usbPrintDlg")
             verify(shell.item.openDialog("usbPrint"))
             tryCompare(dlg, "visible", true)
+            // The list is read at creation and on Refresh (a printer may
+            // have been plugged in since).
+            var refresh = walk(dlg.contentItem, "portRefreshButton")
+            mouseClick(refresh, refresh.width / 2, refresh.height / 2)
             var box = walk(dlg.contentItem, "portBox")
             compare(box.currentText, hostSerialPrinter.portName)
             dlg.close()

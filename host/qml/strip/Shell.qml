@@ -135,6 +135,15 @@ Item {
             text: qsTr("USB Print")
             onSigButtonClicked: usbPrint.show()
         }
+        // The simulated printer's cable.
+        BasicButton {
+            objectName: "printerCableButton"
+            width: 110
+            height: 24
+            btnRadius: 3
+            text: hostSerialPrinter.plugged ? qsTr("Unplug printer") : qsTr("Plug in printer")
+            onSigButtonClicked: hostSerialPrinter.plugged ? hostSerialPrinter.unplug() : hostSerialPrinter.plug()
+        }
         BasicButton {
             id: tourButton
             objectName: "wizardBtn"

@@ -155,6 +155,17 @@ void SerialPrinter::answer(const QByteArray &text)
 {
     if (m_master < 0)
         return;
+    if (m_answerDelay > 0) {
+        // Delays are equal, so answers keep their order.
+        QTimer::singleShot(m_answerDelay, this, [this, text] {
+            if (m_master < 0)
+                return;
+            m_out.append(text);
+            m_out.append('\n');
+            flush();
+        });
+        return;
+    }
     m_out.append(text);
     m_out.append('\n');
     flush();

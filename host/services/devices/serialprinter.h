@@ -34,6 +34,9 @@ public:
     // Simulation speed: heating and the printer's answers run this many
     // times faster (1 by default; tests use large values).
     Q_INVOKABLE void setSpeed(double factor);
+    // Milliseconds before each answer goes out (0: at once), like a
+    // printer busy with its moves.
+    Q_INVOKABLE void setAnswerDelay(int ms) { m_answerDelay = qMax(0, ms); }
     double speed() const { return m_speed; }
     // Pulls the cable: the port goes away mid-whatever.
     Q_INVOKABLE void unplug();
@@ -73,6 +76,7 @@ private:
     QString m_error;
     QTimer m_heater;
     double m_speed = 1.0;
+    int m_answerDelay = 0;
     double m_nozzle = kAmbient;
     double m_bed = kAmbient;
     double m_nozzleTarget = 0;
