@@ -561,6 +561,10 @@
         <translation>打开项目</translation>
     </message>
     <message>
+        <source>Recent Projects</source>
+        <translation>最近项目</translation>
+    </message>
+    <message>
         <source>Recent Files</source>
         <translation>最近文件</translation>
     </message>

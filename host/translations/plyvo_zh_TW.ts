@@ -561,6 +561,10 @@
         <translation>開啟專案</translation>
     </message>
     <message>
+        <source>Recent Projects</source>
+        <translation>最近專案</translation>
+    </message>
+    <message>
         <source>Recent Files</source>
         <translation>最近檔案</translation>
     </message>

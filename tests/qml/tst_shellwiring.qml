@@ -194,6 +194,21 @@ Item {
             dlg.close()
         }
 
+        function test_recentProjects() {
+            hostScene.clear()
+            hostScene.addModel("sphere")
+            verify(hostProjects.save("recent_probe", true), hostProjects.errorString())
+            hostScene.clear()
+            hostApp.handle("project:recent")
+            var menu = owned("recentProjectsMenu")
+            tryCompare(menu, "opened", true)
+            compare(menu.itemAt(0).text, "recent_probe")
+            menu.itemAt(0).triggered()
+            compare(hostScene.modelCount, 1)
+            compare(hostShell.lastNotice, "Project \"recent_probe\" opened")
+            menu.close()
+        }
+
         function test_usbPrintDialogHasTheSimulatedPort() {
             var dlg = owned("usbPrintDlg")
             verify(shell.item.openDialog("usbPrint"))

@@ -9,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -40,6 +41,10 @@ void TestSetup::applicationAvailable()
     // user's.
     if (qEnvironmentVariableIsEmpty("PLYVO_CONFIG_DIR"))
         qputenv("PLYVO_CONFIG_DIR", "none");
+    // Projects saved by a test go to a folder of the run.
+    static QTemporaryDir projects;
+    if (qEnvironmentVariableIsEmpty("PLYVO_PROJECT_DIR") && projects.isValid())
+        qputenv("PLYVO_PROJECT_DIR", projects.path().toLocal8Bit());
 }
 
 void TestSetup::qmlEngineAvailable(QQmlEngine *engine)

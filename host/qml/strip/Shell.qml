@@ -7,6 +7,7 @@ import QtQuick 2.15
 import QtQuick.Dialogs 1.3
 import PlyvoUI 1.0
 import "qrc:/PlyvoUI/secondqml" as Second
+import "qrc:/PlyvoUI/qml" as Folder
 
 Item {
     id: entry
@@ -243,6 +244,26 @@ Item {
             dialog.open()
     }
 
+    // The projects saved or opened last, newest first.
+    Folder.BasicMenuStyle {
+        id: recentMenu
+        objectName: "recentProjectsMenu"
+        Instantiator {
+            model: hostProjects.recent
+            delegate: Folder.BasicMenuItemStyle {
+                text: modelData.replace(/^.*\//, "").replace(/\.plyvo$/, "")
+                onTriggered: {
+                    if (hostProjects.open(modelData))
+                        hostShell.notify(qsTr("Project \"%1\" opened").arg(hostProjects.currentName))
+                    else
+                        hostShell.notify(hostProjects.errorString(), true)
+                }
+            }
+            onObjectAdded: recentMenu.insertItem(index, object)
+            onObjectRemoved: recentMenu.removeItem(object)
+        }
+    }
+
     Connections {
         target: hostReceiver
         function onProjectOverwriteAsked(name) {
@@ -258,5 +279,6 @@ Item {
                 hostSerialSender.addnewfile(file)
         }
         function onOpenProjectRequested() { entry.openProjectFile() }
+        function onRecentProjectsRequested() { recentMenu.popup(entry, 0, entry.height) }
     }
 }

@@ -172,6 +172,11 @@ void HostApp::handle(const QString &what)
             m_shell->notify(m_projects->errorString(), true);
     } else if (what == QLatin1String("project:open")) {
         emit openProjectRequested();
+    } else if (what == QLatin1String("project:recent")) {
+        if (m_projects->recent().isEmpty())
+            m_shell->notify(tr("No project has been saved or opened yet"));
+        else
+            emit recentProjectsRequested();
     } else {
         m_shell->notify(tr("Unknown command action \"shell:%1\"").arg(what), true);
     }

@@ -56,6 +56,8 @@ signals:
     void usbPrintRequested(const QString &file);
     // File > Open Project: the host's QML asks for a file.
     void openProjectRequested();
+    // File > Recent Projects: the host's QML offers ProjectStore::recent.
+    void recentProjectsRequested();
 
 private:
     void storePreferences();
