@@ -235,11 +235,14 @@ int main(int argc, char *argv[])
         window->showMaximized();
     }
     if (splash) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, splash.get(), [&splash] {
-            // Deleted from the event loop, not inside the frame signal.
-            if (splash)
-                splash.release()->deleteLater();
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, splash.get(),
+            [&splash] {
+                // Deleted from the event loop, not inside the frame signal.
+                if (splash)
+                    splash.release()->deleteLater();
+            },
+            Qt::QueuedConnection);
     }
     const int rc = app.exec();
     splash.reset();

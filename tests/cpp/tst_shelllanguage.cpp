@@ -66,10 +66,7 @@ private slots:
         QVERIFY(HostServices::loadModulePlugin());
         previousHandler = qInstallMessageHandler(collect);
     }
-    void cleanupTestCase()
-    {
-        qInstallMessageHandler(previousHandler);
-    }
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
 
     void chineseReachesDialogMenusAndTour()
     {
@@ -78,16 +75,17 @@ private slots:
         HostServices::addModuleImportPath(&engine);
         services.install(&engine);
         QQmlComponent component(&engine);
-        component.setData("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
-                          "Window {\n"
-                          "    width: 1000; height: 640; visible: true\n"
-                          "    property alias menus: menusLoader\n"
-                          "    property alias shell: shellLoader\n"
-                          "    Loader { id: menusLoader; source: \"qrc:/host/qml/strip/Menus.qml\" }\n"
-                          "    Loader { id: shellLoader; x: 500; source: \"qrc:/host/qml/strip/Shell.qml\"\n"
-                          "             onLoaded: { item.startUpQuestions = false; item.mainWindow = parent.Window.window } }\n"
-                          "}\n",
-                          QUrl(QStringLiteral("qrc:/test/ShellWindow.qml")));
+        component.setData(
+            "import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+            "Window {\n"
+            "    width: 1000; height: 640; visible: true\n"
+            "    property alias menus: menusLoader\n"
+            "    property alias shell: shellLoader\n"
+            "    Loader { id: menusLoader; source: \"qrc:/host/qml/strip/Menus.qml\" }\n"
+            "    Loader { id: shellLoader; x: 500; source: \"qrc:/host/qml/strip/Shell.qml\"\n"
+            "             onLoaded: { item.startUpQuestions = false; item.mainWindow = parent.Window.window } }\n"
+            "}\n",
+            QUrl(QStringLiteral("qrc:/test/ShellWindow.qml")));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         auto *window = qobject_cast<QQuickWindow *>(root.get());
@@ -139,8 +137,8 @@ private slots:
         QCOMPARE(dialog->property("title").toString(), QString("New Project"));
         QVERIFY(QMetaObject::invokeMethod(shell, "finishWizard"));
 
-        const QStringList faults = messages.filter(QStringLiteral("qrc:/PlyvoUI/")) +
-                                   messages.filter(QStringLiteral("Binding loop"));
+        const QStringList faults
+            = messages.filter(QStringLiteral("qrc:/PlyvoUI/")) + messages.filter(QStringLiteral("Binding loop"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };

@@ -8,7 +8,6 @@
 #include "slicerservice.h"
 
 #include <QFile>
-#include <QtMath>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +16,7 @@
 #include <QQmlExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <QtTest>
 
 namespace {

@@ -34,10 +34,7 @@ private slots:
         qputenv("PLYVO_CONFIG_DIR", m_config.path().toLocal8Bit());
         qputenv("PLYVO_PROJECT_DIR", m_projects.path().toLocal8Bit());
     }
-    void cleanup()
-    {
-        qputenv("PLYVO_CONFIG_DIR", "none");
-    }
+    void cleanup() { qputenv("PLYVO_CONFIG_DIR", "none"); }
 
     void minutes_data()
     {
@@ -104,9 +101,12 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("order");
-        QTest::newRow("numeric") << "1.10" << "1.9" << 1;
-        QTest::newRow("prefix") << "V1.10.0" << "1.10" << 0;
-        QTest::newRow("older") << "1.0.0" << "1.0.1" << -1;
+        QTest::newRow("numeric") << "1.10"
+                                 << "1.9" << 1;
+        QTest::newRow("prefix") << "V1.10.0"
+                                << "1.10" << 0;
+        QTest::newRow("older") << "1.0.0"
+                               << "1.0.1" << -1;
     }
     void versions()
     {
@@ -179,7 +179,8 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("not json") << QByteArray("{ nope");
         QTest::newRow("other format") << QByteArray("{\"format\":\"x\",\"models\":[]}");
-        QTest::newRow("bad model") << QByteArray("{\"format\":\"plyvo-project\",\"models\":[{\"name\":\"a\",\"shape\":\"torus\",\"size\":1,\"height\":1}]}");
+        QTest::newRow("bad model") << QByteArray(
+            "{\"format\":\"plyvo-project\",\"models\":[{\"name\":\"a\",\"shape\":\"torus\",\"size\":1,\"height\":1}]}");
     }
     void corruptProjectLeavesTheScene()
     {

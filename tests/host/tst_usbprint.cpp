@@ -124,12 +124,14 @@ private slots:
         QSignalSpy set(&rig.sender, &SerialSender::sig_mousesettemputer_127);
         rig.sender.setTemperatureInterval(20);
         rig.sender.set_nozzletemputer(500);
-        QVERIFY(QTest::qWaitFor([&] {
-            for (const QList<QVariant> &args : qAsConst(set))
-                if (args.first().toDouble() == SerialPrinter::kMaxNozzle)
-                    return true;
-            return false;
-        }, 3000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant> &args : qAsConst(set))
+                    if (args.first().toDouble() == SerialPrinter::kMaxNozzle)
+                        return true;
+                return false;
+            },
+            3000));
         QTest::qWait(200);
         QCOMPARE(rig.commands().count("M104 S500"), 1);
         QCOMPARE(rig.printer.nozzleTarget(), SerialPrinter::kMaxNozzle);
@@ -257,8 +259,10 @@ private slots:
         QTest::addColumn<bool>("connect");
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not connected") << false << "M105" << "Not connected";
-        QTest::newRow("empty") << true << "" << "Empty command";
+        QTest::newRow("not connected") << false << "M105"
+                                       << "Not connected";
+        QTest::newRow("empty") << true << ""
+                               << "Empty command";
         QTest::newRow("non-ascii") << true << QString::fromUtf8("G1 X1 ä") << "Only ASCII";
     }
     void requestsItCannotServe()

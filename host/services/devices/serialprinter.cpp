@@ -241,8 +241,8 @@ void SerialPrinter::handle(const QString &raw)
         answer("ok");
     } else if (code == QLatin1String("G28")) {
         ++m_homing;
-        const bool any = line.contains(QLatin1Char('X')) || line.contains(QLatin1Char('Y')) ||
-                         line.contains(QLatin1Char('Z'));
+        const bool any
+            = line.contains(QLatin1Char('X')) || line.contains(QLatin1Char('Y')) || line.contains(QLatin1Char('Z'));
         if (!any || line.contains(QLatin1Char('X')))
             m_x = 0;
         if (!any || line.contains(QLatin1Char('Y')))

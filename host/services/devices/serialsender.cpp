@@ -39,8 +39,7 @@ double number(const QVariant &value, bool *ok)
 }
 } // namespace
 
-SerialSender::SerialSender(QObject *parent)
-    : QObject(parent), m_askedNozzle(qQNaN()), m_askedBed(qQNaN())
+SerialSender::SerialSender(QObject *parent) : QObject(parent), m_askedNozzle(qQNaN()), m_askedBed(qQNaN())
 {
     setObjectName(QStringLiteral("serialSender"));
     m_tempTimer.setInterval(2000);
@@ -75,8 +74,8 @@ QStringList SerialSender::getMyserialport() const
     QStringList ports;
     if (m_printer && m_printer->isPlugged())
         ports << m_printer->portName();
-    const QStringList found =
-        QDir(QStringLiteral("/dev")).entryList({QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")}, QDir::System);
+    const QStringList found
+        = QDir(QStringLiteral("/dev")).entryList({QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")}, QDir::System);
     for (const QString &name : found)
         ports << QStringLiteral("/dev/") + name;
     return ports;

@@ -12,7 +12,8 @@ void setUpUsbPrint(HostServices &services)
     auto *sender = new SerialSender(&services);
     sender->setSimulatedPrinter(printer);
     if (!printer->isPlugged())
-        services.addProblem(QStringLiteral("The simulated USB printer is not available: %1").arg(printer->errorString()));
+        services.addProblem(
+            QStringLiteral("The simulated USB printer is not available: %1").arg(printer->errorString()));
     services.addContextObject(QStringLiteral("hostSerialPrinter"), printer);
     services.addContextObject(QStringLiteral("hostSerialSender"), sender);
 }

@@ -163,7 +163,8 @@ void HostApp::handle(const QString &what)
         if (!ok || !m_language->setLanguage(language))
             m_shell->notify(ok ? m_language->errorString() : tr("Unknown language: %1").arg(what), true);
     } else if (what == QLatin1String("project:save")) {
-        const QString name = m_projects->currentName().isEmpty() ? QStringLiteral("Untitled") : m_projects->currentName();
+        const QString name
+            = m_projects->currentName().isEmpty() ? QStringLiteral("Untitled") : m_projects->currentName();
         if (m_projects->currentName().isEmpty())
             m_receiver->saveProject(name);
         else if (m_projects->save(name, true))

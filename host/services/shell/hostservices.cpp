@@ -23,9 +23,9 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QQmlContext>
-#include <QtMath>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QtMath>
 
 namespace {
 struct PendingSetUp

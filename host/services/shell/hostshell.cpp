@@ -463,8 +463,8 @@ void HostReceiver::saveLanguageConfig()
 void HostReceiver::saveFile()
 {
     // The application ends only once the project is safely written.
-    const QString name = m_projects && !m_projects->currentName().isEmpty() ? m_projects->currentName()
-                                                                           : QStringLiteral("Untitled");
+    const QString name
+        = m_projects && !m_projects->currentName().isEmpty() ? m_projects->currentName() : QStringLiteral("Untitled");
     if (!m_projects || !m_projects->save(name, true)) {
         m_shell->notify(tr("The project was not saved, so the application stays open: %1")
                             .arg(m_projects ? m_projects->errorString() : tr("no project folder")),

@@ -75,7 +75,8 @@ bool LanguageSwitch::setLanguage(int language)
         bool loaded = false;
         for (const QString &folder : catalogueFolders()) {
             if (translator->load(catalogueName(language), folder)) {
-                qInfo("language %d from %s", language, qPrintable(QDir(folder).absoluteFilePath(catalogueName(language))));
+                qInfo("language %d from %s", language,
+                      qPrintable(QDir(folder).absoluteFilePath(catalogueName(language))));
                 loaded = true;
                 break;
             }

@@ -75,7 +75,8 @@ bool Preferences::load()
     if (m_fileName.isEmpty() || !QFile::exists(m_fileName))
         return true;
     QSettings s(m_fileName, QSettings::IniFormat);
-    bool ok = s.status() == QSettings::NoError && s.value(QStringLiteral("format")).toString() == QLatin1String("plyvo-preferences");
+    bool ok = s.status() == QSettings::NoError
+        && s.value(QStringLiteral("format")).toString() == QLatin1String("plyvo-preferences");
     auto intValue = [&](const char *key, int fallback, int lo, int hi) {
         if (!s.contains(QLatin1String(key)))
             return fallback;
@@ -94,8 +95,8 @@ bool Preferences::load()
     if (!goodInterval || interval < 0 || interval > 999999.99)
         ok = false;
     if (!ok) {
-        const QString aside = m_fileName + QStringLiteral(".corrupt-") +
-                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        const QString aside = m_fileName + QStringLiteral(".corrupt-")
+            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         QFile::remove(aside);
         QFile::rename(m_fileName, aside);
         m_problem = tr("The preferences could not be read; the defaults are used and the file was kept as %1")

@@ -130,8 +130,9 @@ bool ProjectStore::open(const QString &nameOrPath)
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
     const QJsonObject root = doc.object();
-    if (parseError.error != QJsonParseError::NoError || root.value(QStringLiteral("format")) != QLatin1String("plyvo-project") ||
-        !root.value(QStringLiteral("models")).isArray()) {
+    if (parseError.error != QJsonParseError::NoError
+        || root.value(QStringLiteral("format")) != QLatin1String("plyvo-project")
+        || !root.value(QStringLiteral("models")).isArray()) {
         m_error = tr("%1 is not a project file").arg(QDir::toNativeSeparators(path));
         return false;
     }
@@ -146,8 +147,8 @@ bool ProjectStore::open(const QString &nameOrPath)
         m.size = o.value(QStringLiteral("size")).toDouble(-1);
         m.height = o.value(QStringLiteral("height")).toDouble(-1);
         m.selected = o.value(QStringLiteral("selected")).toBool();
-        if (m.name.isEmpty() || !shapes.contains(m.shape) || !(m.size > 0 && m.size < 10000) ||
-            !(m.height > 0 && m.height < 10000)) {
+        if (m.name.isEmpty() || !shapes.contains(m.shape) || !(m.size > 0 && m.size < 10000)
+            || !(m.height > 0 && m.height < 10000)) {
             m_error = tr("%1 holds a damaged model entry").arg(QDir::toNativeSeparators(path));
             return false;
         }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "wizardui.h"
 
-#include <QQuickItem>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 WizardUI::WizardUI(QObject *parent) : QObject(parent)
