@@ -5,6 +5,9 @@ import PlyvoUI 1.0
 // temperatures, a position, a file and some traffic.
 FdmPmDlg {
     id: dlg
+    // The console shows its text within 50 ms.
+    property bool galleryReady: false
+    Timer { interval: 200; running: true; onTriggered: dlg.galleryReady = true }
     my_sender: QtObject {
         signal sig_mousetemputer(var tem)
         signal sig_hotbedtemputer(var tem)

@@ -96,6 +96,17 @@ private slots:
         QVERIFY(services.shell()->notices().join("\n").contains("kept as"));
     }
 
+    void dontAskAgainIsKept()
+    {
+        {
+            HostServices services({QString(), QString(), false});
+            services.receiver()->writeReg(true);
+        }
+        HostServices services({QString(), QString(), false});
+        QVERIFY(services.contextObject<Preferences>("hostPreferences")->dontAskAgain());
+        QVERIFY(services.contextObject<Preferences>("hostPreferences")->firstStart());
+    }
+
     void versions_data()
     {
         QTest::addColumn<QString>("a");

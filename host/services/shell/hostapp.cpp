@@ -34,6 +34,7 @@ HostApp::HostApp(HostShell *shell, HostReceiver *receiver, SlicerService *slicer
         m_preferences->setCurrency(m_receiver->currentMoneyIndex());
         storePreferences();
     });
+    connect(m_receiver, &HostReceiver::answerRemembered, this, &HostApp::setDontAskAgain);
     connect(m_slicer, &SlicerService::usbPrintRequested, this, [this] {
         if (!m_slicer->hasResult()) {
             m_shell->notify(tr("Slice first: there is no G-code to print over USB"), true);

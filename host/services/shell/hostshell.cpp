@@ -383,6 +383,7 @@ void HostReceiver::cancel()
 void HostReceiver::writeReg(bool value)
 {
     qInfo("receiver: remember the answer: %s", value ? "true" : "false");
+    emit answerRemembered(value);
 }
 void HostReceiver::saveProject(const QString &name)
 {

@@ -209,6 +209,8 @@ signals:
     void minutesChanged(int minutes);
     // The preferences dialog saved: the values are to be kept.
     void preferencesSaved();
+    // A message box's "don't ask again" answer, to be kept.
+    void answerRemembered(bool value);
     // A project of that name exists: the user is to confirm overwriting.
     void projectOverwriteAsked(const QString &name);
 
