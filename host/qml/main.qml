@@ -26,10 +26,12 @@ Window {
             hostShell.notify(qsTr("Release notes are not available"), true)
             return
         }
+        // The latest version as the simulated cloud names it.
         releaseNote.assign("projectName", "Plyvo Print")
-        releaseNote.assign("version", hostShell.version)
-        releaseNote.assign("releaseNote", qsTr("Simulated host: every command, dialog and service answers locally."))
-        releaseNote.assign("url", "https://www.plyvo.invalid/software-firmware")
+        releaseNote.assign("version", hostApp.latestVersion)
+        releaseNote.assign("releaseNote", hostApp.releaseNotes)
+        releaseNote.assign("url", hostApp.downloadUrl)
+        releaseNote.assign("autocheck", hostPreferences.updateCheck)
         releaseNote.call("show")
     }
     function saveGCode() {
@@ -67,7 +69,8 @@ Window {
     }
 
     function requestDialog(name) {
-        if (!hub.call("requestMenuDialog", hostReceiver, name) && !modelEditing.showDialog(name))
+        if (!hub.call("requestMenuDialog", hostReceiver, name) && !modelEditing.showDialog(name)
+                && !hostStrip.openDialog(name))
             hostShell.notify(qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)
     }
 
@@ -94,7 +97,7 @@ Window {
         function onDialogRequested(name) { mainWindow.requestDialog(name) }
         function onReleaseNoteRequested() { mainWindow.showReleaseNote() }
         function onCloseRequested() {
-            if (!hub.call("requestMenuDialog", hostReceiver, "closeProfile"))
+            if (!hub.call("requestMenuDialog", hostReceiver, "closeProfile") && !hostStrip.openDialog("closeProfile"))
                 hostShell.quit()
         }
         function onUiRequested(what) {
@@ -120,6 +123,8 @@ Window {
                 cloudEntry.showModelLibraryDialog()
                 done = true
             }
+            if (!done)
+                done = hostStrip.handleUi(what)
             if (!done)
                 hostShell.notify(qsTr("%1 is not available yet").arg(what), true)
         }
@@ -619,6 +624,13 @@ Window {
     HostSlot {
         id: materialDialog
         component: "ManageMaterialDlg"
+    }
+    Connections {
+        target: releaseNote.item
+        ignoreUnknownSignals: true
+        function onAutochecked() { if (!hostPreferences.updateCheck) hostApp.autochecked() }
+        function onUnautochecked() { if (hostPreferences.updateCheck) hostApp.unautochecked() }
+        function onSkipVersion() { hostApp.skipVersion() }
     }
 
     // The progress window of the background jobs, over the bottom of the

@@ -70,6 +70,8 @@ public:
     Q_INVOKABLE void clone(int count);
     Q_INVOKABLE void mergeSelected();
     Q_INVOKABLE void splitSelected();
+    // Replaces every model (a project was opened or a new one started).
+    void setModels(const QVector<Model> &models);
 
     // ---- model editing (transform, supports, mesh check) ----
     QVariantList modelViews() const;
