@@ -17,7 +17,7 @@ Column {
     property alias fontSize: sizeField.text
     property var fontStyle
     property bool loading: false
-    readonly property bool hasText: !!selShape && selShape.dragType === "text"
+    readonly property bool hasText: !!textOf(selShape)
     readonly property var families: control && typeof control.getFontFamilys === "function"
                                     ? control.getFontFamilys() : []
 
@@ -26,34 +26,36 @@ Column {
     spacing: 5
     topPadding: 5
 
+    function textOf(o) { return o && o.dragType === "text" ? o : null }
     function load() {
         loading = true
-        if (hasText) {
-            textField.text = selShape.text
-            var i = familyBox.find(selShape.fontfamily)
+        var t = textOf(selShape)
+        if (t) {
+            textField.text = t.text
+            var i = familyBox.find(t.fontfamily)
             if (i >= 0)
                 familyBox.currentIndex = i
-            sizeField.text = String(Math.round(selShape.fontsize))
+            sizeField.text = String(Math.round(t.fontsize))
         }
         loading = false
     }
 
     function applyText() {
-        if (loading || !hasText)
+        var t = textOf(selShape)
+        if (loading || !t || textField.text === "")
             return
-        if (textField.text === "")
-            return
-        selShape.text = textField.text
+        t.text = textField.text
     }
     function applyFont() {
-        if (loading || !hasText)
+        var t = textOf(selShape)
+        if (loading || !t)
             return
         var size = RealValue.parse(sizeField.text)
         if (!isFinite(size) || Math.round(size) <= 0)
             return
-        selShape.fontfamily = familyBox.currentText
-        selShape.fontstyle = fontStyle === undefined ? "" : fontStyle
-        selShape.fontsize = Math.round(size)
+        t.fontfamily = familyBox.currentText
+        t.fontstyle = fontStyle === undefined ? "" : fontStyle
+        t.fontsize = Math.round(size)
     }
 
     onSelShapeChanged: load()
@@ -87,7 +89,7 @@ Column {
             }
             onTextChanged: part.applyText()
             onEditingFinished: {
-                if (text === "" && part.hasText)
+                if (text === "" && part.textOf(part.selShape))
                     part.load()
             }
         }

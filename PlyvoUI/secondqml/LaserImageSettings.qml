@@ -15,7 +15,7 @@ Item {
     // 0 Black, 1 Line Gray, 2 Jitter Gray, 3 Vector
     property int mode: 0
     property bool loading: false
-    readonly property bool hasPicture: !!selShape && selShape.dragType === "image"
+    readonly property bool hasPicture: !!pictureOf(selShape)
 
     signal blackSelected()
     signal graySelected()
@@ -32,6 +32,7 @@ Item {
     width: 262
     implicitHeight: 60
 
+    function pictureOf(o) { return o && o.dragType === "image" ? o : null }
     function initState() { selectMode(0) }
 
     function selectMode(m) {
@@ -48,22 +49,24 @@ Item {
 
     function load() {
         loading = true
-        var v = hasPicture ? RealValue.toReal(selShape.filpModelValue) : 0
+        var pic = pictureOf(selShape)
+        var v = pic ? RealValue.toReal(pic.filpModelValue) : 0
         flipBox.currentIndex = isFinite(v) ? Math.max(0, Math.min(3, Math.round(v))) : 0
-        densityField.text = hasPicture ? String(selShape.densityValue) : ""
+        densityField.text = pic ? String(pic.densityValue) : ""
         loading = false
     }
     function storeDensity(text) {
         var v = RealValue.parse(text)
-        if (hasPicture && isFinite(v))
-            selShape.densityValue = RealValue.clamp(v, 1, 10)
+        var pic = pictureOf(selShape)
+        if (pic && isFinite(v))
+            pic.densityValue = RealValue.clamp(v, 1, 10)
         load()
     }
 
     onSelShapeChanged: load()
     Component.onCompleted: load()
     Connections {
-        target: part.hasPicture ? part.selShape : null
+        target: part.pictureOf(part.selShape)
         function onFilpModelValueChanged() { part.load() }
         function onDensityValueChanged() { if (!part.densityField.activeFocus) part.load() }
     }
@@ -103,12 +106,12 @@ Item {
             height: 18
             fontSize: 12
             text: qsTr("Original Image Show")
-            checked: part.hasPicture && !!part.selShape.originalShow
+            checked: !!part.pictureOf(part.selShape) && !!part.selShape.originalShow
             onClicked: {
                 var state = checked
-                if (part.hasPicture)
+                if (part.pictureOf(part.selShape))
                     part.selShape.originalShow = state
-                checked = Qt.binding(function() { return part.hasPicture && !!part.selShape.originalShow })
+                checked = Qt.binding(function() { return !!part.pictureOf(part.selShape) && !!part.selShape.originalShow })
                 part.originalImageShow(state)
             }
         }
@@ -118,12 +121,12 @@ Item {
             height: 18
             fontSize: 12
             text: qsTr("Reverse")
-            checked: part.hasPicture && !!part.selShape.reverse
+            checked: !!part.pictureOf(part.selShape) && !!part.selShape.reverse
             onClicked: {
                 var state = checked
-                if (part.hasPicture)
+                if (part.pictureOf(part.selShape))
                     part.selShape.reverse = state
-                checked = Qt.binding(function() { return part.hasPicture && !!part.selShape.reverse })
+                checked = Qt.binding(function() { return !!part.pictureOf(part.selShape) && !!part.selShape.reverse })
                 part.reverseImage(state)
             }
         }
@@ -162,7 +165,7 @@ Item {
                 onActivated: {
                     if (part.loading)
                         return
-                    if (part.hasPicture)
+                    if (part.pictureOf(part.selShape))
                         part.selShape.filpModelValue = index
                     part.flipModelValueChanged(index)
                 }
@@ -172,7 +175,7 @@ Item {
             objectName: "thresholdRow"
             visible: part.mode !== 1
             label: qsTr("Threshold")
-            target: part.hasPicture ? part.selShape : null
+            target: part.pictureOf(part.selShape)
             propertyName: "threshold"
             from: 1
             to: 255
@@ -182,7 +185,7 @@ Item {
             objectName: "contrastRow"
             visible: part.mode === 1
             label: qsTr("Contrast")
-            target: part.hasPicture ? part.selShape : null
+            target: part.pictureOf(part.selShape)
             propertyName: "contrastValue"
             from: 1
             to: 100
@@ -192,7 +195,7 @@ Item {
             objectName: "brightnessRow"
             visible: part.mode === 1
             label: qsTr("Brightness")
-            target: part.hasPicture ? part.selShape : null
+            target: part.pictureOf(part.selShape)
             propertyName: "brightnessValue"
             from: 1
             to: 100
@@ -202,7 +205,7 @@ Item {
             objectName: "whiteRow"
             visible: part.mode === 1
             label: qsTr("White")
-            target: part.hasPicture ? part.selShape : null
+            target: part.pictureOf(part.selShape)
             propertyName: "whiteValue"
             from: 1
             to: 255

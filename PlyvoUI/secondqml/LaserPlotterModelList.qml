@@ -46,7 +46,19 @@ ListView {
         indexArray = rows
     }
     onClearAllIndex: indexArray = []
-    onCountChanged: if (indexArray.length > 0) indexArray = []
+    function forgetChecks() {
+        if (indexArray.length > 0)
+            indexArray = []
+    }
+    onCountChanged: forgetChecks()
+    Connections {
+        target: control.mode && control.mode.rowsInserted !== undefined ? control.mode : null
+        ignoreUnknownSignals: true
+        function onRowsInserted() { control.forgetChecks() }
+        function onRowsRemoved() { control.forgetChecks() }
+        function onRowsMoved() { control.forgetChecks() }
+        function onModelReset() { control.forgetChecks() }
+    }
 
     delegate: Rectangle {
         id: row

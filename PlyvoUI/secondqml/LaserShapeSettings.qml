@@ -53,6 +53,11 @@ Item {
         oldHeight = selShape.height
         oldRotation = selShape.rotation
     }
+    // The object's current geometry as both old and new values.
+    function reportCurrent() {
+        objectChanged(selShape, selShape.x, selShape.y, selShape.width, selShape.height, selShape.rotation,
+                      selShape.x, selShape.y, selShape.width, selShape.height, selShape.rotation)
+    }
     function report() {
         objectChanged(selShape, oldX, oldY, oldWidth, oldHeight, oldRotation,
                       selShape.x, selShape.y, selShape.width, selShape.height, selShape.rotation)
@@ -77,7 +82,9 @@ Item {
         if (!hasShape || isNaN(v))
             return refresh(true)
         remember()
+        editing = true
         selShape.x = round2(v - selShape.width / 6) * 3 + origin.x
+        editing = false
         if (changedSince())
             report()
         refresh(true)
@@ -87,7 +94,9 @@ Item {
         if (!hasShape || isNaN(v))
             return refresh(true)
         remember()
+        editing = true
         selShape.y = origin.y - round2(v + selShape.height / 6) * 3
+        editing = false
         if (changedSince())
             report()
         refresh(true)
@@ -98,6 +107,7 @@ Item {
             return refresh(true)
         remember()
         var w = selShape.width, h = selShape.height
+        editing = true
         if (horizontal) {
             selShape.width = v * 3
             if (Constants.bIsLaserSizeLoced && w > 0)
@@ -107,6 +117,7 @@ Item {
             if (Constants.bIsLaserSizeLoced && h > 0)
                 selShape.width = w * selShape.height / h
         }
+        editing = false
         if (changedSince())
             report()
         refresh(true)
@@ -117,7 +128,9 @@ Item {
             return refresh(true)
         remember()
         oldRotation = round2(selShape.rotation)
+        editing = true
         selShape.rotation = v
+        editing = false
         if (oldRotation !== selShape.rotation)
             report()
         refresh(true)
@@ -142,12 +155,13 @@ Item {
         o.y = origin.y - (oldPosY - o.y)
     }
 
+    // An edit of this part reports itself once; any other change of the
+    // shown X (a drag, another selection, the origin) reports old = new.
+    property bool editing: false
     onShownXChanged: {
         refresh()
-        if (hasShape) {
-            remember()
-            report()
-        }
+        if (selShape && !editing)
+            reportCurrent()
     }
     onShownYChanged: refresh()
     onShownWidthChanged: refresh()

@@ -11,7 +11,7 @@ Item {
     property var selShape: null
     property var control: null
     property bool loading: false
-    readonly property bool hasPicture: !!selShape && selShape.dragType === "image"
+    readonly property bool hasPicture: !!pictureOf(selShape)
 
     signal thresholdChanged(var value)
     signal originalImageShow(var value)
@@ -21,11 +21,13 @@ Item {
     width: 262
     implicitHeight: 60
 
+    function pictureOf(o) { return o && o.dragType === "image" ? o : null }
     function initState() {}
 
     function load() {
         loading = true
-        var v = hasPicture ? RealValue.toReal(selShape.filpModelValue) : 0
+        var pic = pictureOf(selShape)
+        var v = pic ? RealValue.toReal(pic.filpModelValue) : 0
         flipBox.currentIndex = isFinite(v) ? Math.max(0, Math.min(3, Math.round(v))) : 0
         loading = false
     }
@@ -33,7 +35,7 @@ Item {
     onSelShapeChanged: load()
     Component.onCompleted: load()
     Connections {
-        target: part.hasPicture ? part.selShape : null
+        target: part.pictureOf(part.selShape)
         function onFilpModelValueChanged() { part.load() }
     }
 
@@ -46,12 +48,12 @@ Item {
             height: 18
             fontSize: 12
             text: qsTr("Original Image Show")
-            checked: part.hasPicture && !!part.selShape.originalShow
+            checked: !!part.pictureOf(part.selShape) && !!part.selShape.originalShow
             onClicked: {
                 var state = checked
-                if (part.hasPicture)
+                if (part.pictureOf(part.selShape))
                     part.selShape.originalShow = state
-                checked = Qt.binding(function() { return part.hasPicture && !!part.selShape.originalShow })
+                checked = Qt.binding(function() { return !!part.pictureOf(part.selShape) && !!part.selShape.originalShow })
                 part.originalImageShow(state)
             }
         }
@@ -61,12 +63,12 @@ Item {
             height: 18
             fontSize: 12
             text: qsTr("Reverse")
-            checked: part.hasPicture && !!part.selShape.reverse
+            checked: !!part.pictureOf(part.selShape) && !!part.selShape.reverse
             onClicked: {
                 var state = checked
-                if (part.hasPicture)
+                if (part.pictureOf(part.selShape))
                     part.selShape.reverse = state
-                checked = Qt.binding(function() { return part.hasPicture && !!part.selShape.reverse })
+                checked = Qt.binding(function() { return !!part.pictureOf(part.selShape) && !!part.selShape.reverse })
                 part.reverseImage(state)
             }
         }
@@ -98,7 +100,7 @@ Item {
                 onActivated: {
                     if (part.loading)
                         return
-                    if (part.hasPicture)
+                    if (part.pictureOf(part.selShape))
                         part.selShape.filpModelValue = index
                     part.flipModelValueChanged(index)
                 }
@@ -112,7 +114,7 @@ Item {
             labelPixelSize: 14
             sliderWidth: 70
             fieldWidth: 40
-            target: part.hasPicture ? part.selShape : null
+            target: part.pictureOf(part.selShape)
             propertyName: "threshold"
             from: 1
             to: 255

@@ -54,8 +54,9 @@ Rectangle {
             return undefined
         return h[name].apply(h, Array.prototype.slice.call(arguments, 1))
     }
+    function kindOf(o) { return o && o.dragType !== undefined ? String(o.dragType) : "" }
     function pictureCall(name, value) {
-        if (control.selIsPicture)
+        if (kindOf(control.selShape) === "image")
             hostCall(name, control.selShape, value)
     }
 
@@ -69,7 +70,7 @@ Rectangle {
         clearSelection()
     }
     function updateImageInfo() {
-        if (selIsPicture) {
+        if (kindOf(selShape) === "image") {
             imageShown = true
             showInfopanle(true, selShape.imageName, selShape.imageW, selShape.imageH)
         } else {
@@ -116,17 +117,18 @@ Rectangle {
         }
         imageShown = false
         textShown = false
-        if (selIsPicture) {
+        var kind = kindOf(selShape)
+        if (kind === "image") {
             imageShown = true
             showInfopanle(true, selShape.imageName, selShape.imageW, selShape.imageH)
         } else {
-            if (selIsText) {
+            if (kind === "text") {
                 textShown = true
                 fontPart.load()
             }
             showInfopanle(false, 0, 0, 0)
         }
-        lastWasPicture = selIsPicture
+        lastWasPicture = kind === "image"
         deleteButton.enabled = index >= 0
     }
 
@@ -272,7 +274,7 @@ Rectangle {
                     selShape: control.selShape
                     control: control.control
                     onThresholdChanged: {
-                        if (control.selIsPicture)
+                        if (control.kindOf(control.selShape) === "image")
                             control.selShape.threshold = value
                         control.pictureCall("imageThresholdChanged", value)
                     }
