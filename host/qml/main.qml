@@ -36,7 +36,9 @@ Window {
     function updateGCode() { hostShell.updateGCode() }
 
     function requestDialog(name) {
-        if (!hub.call("requestMenuDialog", hostReceiver, name) && !modelEditing.showDialog(name))
+        var imageImport = hostStrip.entry("imageImportEntry")
+        if (!hub.call("requestMenuDialog", hostReceiver, name) && !modelEditing.showDialog(name)
+                && !(imageImport && imageImport.showDialog(name)))
             hostShell.notify(qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)
     }
 
