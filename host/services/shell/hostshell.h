@@ -96,6 +96,9 @@ signals:
     void closeRequested();
     void viewRequested(const QString &view);
     void uiRequested(const QString &what);
+    // A "preview:..." command (benchmark model, currency, legend, printer
+    // kind), run by the preview controller.
+    void previewCommand(const QString &what);
 
 private:
     SceneModel *m_scene;
@@ -186,6 +189,8 @@ public slots:
     void resetbtn();
     // Save in an editor: the records' custom values become the profile's.
     void saveProfilebtn();
+    // The current profile is deleted (the panel has confirmed it).
+    void deleteProfilebtn();
     // The printer of the new-profile dialog changed.
     void printerchanged(const QString &printer);
     // Creates a profile from the new-profile dialog: a copy of oldProfile
