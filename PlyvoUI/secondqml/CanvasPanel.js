@@ -70,7 +70,8 @@ function applyTheme(panel, textColor) {
 }
 
 // The window changed size: the origin follows the middle of the window
-// (under the 48 px title band) and every object keeps its offset from it.
+// (under the 48 px title band) and every object keeps its exact offset from
+// it, whether or not the host moves the objects with the origin itself.
 function moveOrigin(panel, shapePart, horizontal) {
     var control = panel.control
     if (!control || control.origin === undefined)
@@ -84,8 +85,16 @@ function moveOrigin(panel, shapePart, horizontal) {
         y = (panel.winHeight - 48) * 100 / 2 + control.height / 2
     if (!isFinite(x) || !isFinite(y) || (x === oldX && y === oldY))
         return
-    control.origin = Qt.point(x, y)
+    var placed = []
     walk(panel, function(obj) {
-        shapePart.updateImagePos(oldX, oldY, obj)
+        placed.push({ obj: obj, dx: obj.x - oldX, dy: oldY - obj.y })
     })
+    control.origin = Qt.point(x, y)
+    for (var i = 0; i < placed.length; ++i) {
+        var p = placed[i]
+        if (p.obj.x !== x + p.dx)
+            p.obj.x = x + p.dx
+        if (p.obj.y !== y - p.dy)
+            p.obj.y = y - p.dy
+    }
 }

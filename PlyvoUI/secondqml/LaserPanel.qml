@@ -61,9 +61,11 @@ Rectangle {
     }
 
     function checkObjState() { return CanvasPanel.anyOutside(control) }
-    function initImageSettings() {
+    // `placed`: the host has put the picture in canvas coordinates already.
+    function initImageSettings(placed) {
         imagePart.initState()
-        shapePart.initImagePos()
+        if (!placed)
+            shapePart.initImagePos()
     }
     function handleCtrlSelectObject(array) { objectList.checkMulHandle(array) }
     function clearModelListIndex() {

@@ -61,7 +61,11 @@ Rectangle {
     }
 
     function checkObjState() { return CanvasPanel.anyOutside(control) }
-    function initImageSettings() { shapePart.initImagePos() }
+    // `placed`: the host has put the picture in canvas coordinates already.
+    function initImageSettings(placed) {
+        if (!placed)
+            shapePart.initImagePos()
+    }
     function handleCtrlSelectObject(array) { objectList.checkMulHandle(array) }
     function clearModelListIndex() {
         quiet = true
