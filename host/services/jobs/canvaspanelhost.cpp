@@ -274,11 +274,21 @@ void CanvasPanelHost::deleteSelected()
 {
     if (!m_canvas)
         return;
-    const QVariantList selected = m_canvas->selectedObjects();
-    if (selected.isEmpty())
+    // The host's selection (rows chosen in the list or on the canvas):
+    // deleted as the scene deletes, the objects hidden and kept for undo.
+    QVariantList items;
+    for (const QVariant &v : m_canvas->selectedObjects())
+        if (QObject *item = v.value<QObject *>())
+            items << QVariant::fromValue(item);
+    if (items.isEmpty())
         return;
-    if (QObject *scene = m_canvas->scene())
-        QMetaObject::invokeMethod(scene, "deleteSelectObject");
+    m_canvas->deleteMulObject(items);
+    for (const QVariant &v : qAsConst(items)) {
+        QObject *item = v.value<QObject *>();
+        item->setProperty("selected", false);
+        item->setProperty("visible", false);
+    }
+    m_looked.clear();
 }
 
 void CanvasPanelHost::onObjectsChanged()
@@ -311,9 +321,9 @@ void CanvasPanelHost::onSelectionChanged()
     const QVariantList objects = m_canvas->objects();
     QVariantList rows;
     for (const QVariant &s : selected) {
-        const int id = s.toMap().value(QStringLiteral("id")).toInt();
+        QObject *item = s.value<QObject *>();
         for (int r = 0; r < objects.size(); ++r)
-            if (objects[r].toMap().value(QStringLiteral("id")).toInt() == id)
+            if (item && objects[r].toMap().value(QStringLiteral("item")).value<QObject *>() == item)
                 rows << r;
     }
     if (rows.size() <= 1)
