@@ -42,7 +42,10 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QImage src = photo(4000, 3000);
-    const double floor = ms([&] { volatile int w = src.convertToFormat(QImage::Format_Grayscale8).width(); (void)w; });
+    const double floor = ms([&] {
+        volatile int w = src.convertToFormat(QImage::Format_Grayscale8).width();
+        (void)w;
+    });
     std::printf("floor: grey conversion of 4000 x 3000: %.1f ms\n", floor);
     const char *modes[] = {"black", "gray", "dither", "vector"};
     for (const char *m : modes) {
@@ -73,8 +76,8 @@ int main(int argc, char **argv)
     picture.density = 10;
     picture.bitmap = EngravingPicture::process(src, PictureSettings::fromMap({{"mode", "dither"}}));
     t = ms([&] { g = EngravingGcodeWriter::generate({picture}, EngravingParameters()); });
-    std::printf("G-code of a 300 mm picture at 10 dot/mm: %8.1f ms, %d lines (%.1f x floor)\n", t,
-                int(g.lines.size()), t / floor);
+    std::printf("G-code of a 300 mm picture at 10 dot/mm: %8.1f ms, %d lines (%.1f x floor)\n", t, int(g.lines.size()),
+                t / floor);
 
     Relief r;
     t = ms([&] { r = ReliefMaker::build(src, ReliefParameters()); });

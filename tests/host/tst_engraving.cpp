@@ -110,7 +110,8 @@ void TestEngraving::pictureFlipAndReverse()
     const QImage flipped = EngravingPicture::process(src, PictureSettings::fromMap({{"flip", 2}, {"threshold", 128}}));
     QCOMPARE(flipped.pixelColor(0, 0).value(), 255);
     QCOMPARE(flipped.pixelColor(9, 0).value(), 0);
-    const QImage reversed = EngravingPicture::process(src, PictureSettings::fromMap({{"reverse", true}, {"threshold", 128}}));
+    const QImage reversed
+        = EngravingPicture::process(src, PictureSettings::fromMap({{"reverse", true}, {"threshold", 128}}));
     QCOMPARE(reversed.pixelColor(0, 0).value(), 255);
     // out of range settings are limited, not taken
     const PictureSettings s = PictureSettings::fromMap({{"threshold", 999}, {"contrast", -4}, {"flip", "x"}});

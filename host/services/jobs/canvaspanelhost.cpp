@@ -7,22 +7,24 @@
 #include "hostjobs.h"
 #include "hostservices.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 #include <QFontDatabase>
+#include <QSet>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <memory>
 
 #include <cmath>
 
 // --- the list ---
 
-CanvasObjectList::CanvasObjectList(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
+CanvasObjectList::CanvasObjectList(QObject *parent) : QAbstractListModel(parent)
+{ }
 
 int CanvasObjectList::rowCount(const QModelIndex &parent) const
 {
@@ -90,13 +92,13 @@ void CanvasObjectList::update(const QVariantList &objects)
 
 CanvasPanelHost::CanvasPanelHost(CanvasController *canvas, EngravingPictures *pictures, HostJobs *jobs, bool plotter,
                                  QObject *parent)
-    : QObject(parent)
-    , m_canvas(canvas)
-    , m_pictures(pictures)
-    , m_jobs(jobs)
-    , m_plotter(plotter)
-    , m_list(new CanvasObjectList(this))
-    , m_settings(new QQmlPropertyMap(this))
+    : QObject(parent),
+      m_canvas(canvas),
+      m_pictures(pictures),
+      m_jobs(jobs),
+      m_plotter(plotter),
+      m_list(new CanvasObjectList(this)),
+      m_settings(new QQmlPropertyMap(this))
 {
     if (plotter) {
         m_settings->insert(QStringLiteral("plotterTotalNum"), 1);
@@ -205,23 +207,26 @@ QObject *CanvasPanelHost::selectObject(int index)
     if (!m_canvas)
         return nullptr;
     // A walk asks for every row in turn: the canvas follows the last one,
-    // once the walk is over.
-    ++m_selecting;
-    QPointer<QObject> target(item);
-    QTimer::singleShot(0, this, [this, target, index]() {
-        if (!m_canvas)
-            return;
-        ++m_selecting;
-        if (index < 0 || !target) {
-            m_canvas->setClearSelectAllObject();
-            setSelectedLook({});
-        } else {
-            m_canvas->setSelectObject(target);
-            setSelectedLook({target.data()});
-        }
-        --m_selecting;
-    });
-    --m_selecting;
+    // once, when the walk is over.
+    m_pendingSelection = item;
+    m_pendingClear = index < 0 || !item;
+    if (!m_selectionQueued) {
+        m_selectionQueued = true;
+        QTimer::singleShot(0, this, [this]() {
+            m_selectionQueued = false;
+            if (!m_canvas)
+                return;
+            ++m_selecting;
+            if (m_pendingClear || !m_pendingSelection) {
+                m_canvas->setClearSelectAllObject();
+                setSelectedLook({});
+            } else if (m_canvas->selectedObject() != m_pendingSelection || m_canvas->selectedObjects().size() != 1) {
+                m_canvas->setSelectObject(m_pendingSelection);
+                setSelectedLook({m_pendingSelection.data()});
+            }
+            --m_selecting;
+        });
+    }
     return item;
 }
 
@@ -364,17 +369,50 @@ void CanvasPanelHost::process(QObject *obj, const QString &mode)
     emit processingChanged();
 }
 
-void CanvasPanelHost::blackImage(QObject *obj) { process(obj, QStringLiteral("black")); }
-void CanvasPanelHost::grayImage(QObject *obj) { process(obj, QStringLiteral("gray")); }
-void CanvasPanelHost::DitheringImage(QObject *obj) { process(obj, QStringLiteral("dither")); }
-void CanvasPanelHost::vectorImage(QObject *obj) { process(obj, QStringLiteral("vector")); }
-void CanvasPanelHost::imageThresholdChanged(QObject *obj, const QVariant &) { process(obj); }
-void CanvasPanelHost::imageOriginalShowChanged(QObject *obj, const QVariant &) { process(obj); }
-void CanvasPanelHost::imageReverseChanged(QObject *obj, const QVariant &) { process(obj); }
-void CanvasPanelHost::imageContrastChanged(QObject *obj, const QVariant &) { process(obj); }
-void CanvasPanelHost::imageBrightnessChanged(QObject *obj, const QVariant &) { process(obj); }
-void CanvasPanelHost::imageWhiteValueChanged(QObject *obj, const QVariant &) { process(obj); }
-void CanvasPanelHost::imageFlipModelValueChanged(QObject *obj, const QVariant &) { process(obj); }
+void CanvasPanelHost::blackImage(QObject *obj)
+{
+    process(obj, QStringLiteral("black"));
+}
+void CanvasPanelHost::grayImage(QObject *obj)
+{
+    process(obj, QStringLiteral("gray"));
+}
+void CanvasPanelHost::DitheringImage(QObject *obj)
+{
+    process(obj, QStringLiteral("dither"));
+}
+void CanvasPanelHost::vectorImage(QObject *obj)
+{
+    process(obj, QStringLiteral("vector"));
+}
+void CanvasPanelHost::imageThresholdChanged(QObject *obj, const QVariant &)
+{
+    process(obj);
+}
+void CanvasPanelHost::imageOriginalShowChanged(QObject *obj, const QVariant &)
+{
+    process(obj);
+}
+void CanvasPanelHost::imageReverseChanged(QObject *obj, const QVariant &)
+{
+    process(obj);
+}
+void CanvasPanelHost::imageContrastChanged(QObject *obj, const QVariant &)
+{
+    process(obj);
+}
+void CanvasPanelHost::imageBrightnessChanged(QObject *obj, const QVariant &)
+{
+    process(obj);
+}
+void CanvasPanelHost::imageWhiteValueChanged(QObject *obj, const QVariant &)
+{
+    process(obj);
+}
+void CanvasPanelHost::imageFlipModelValueChanged(QObject *obj, const QVariant &)
+{
+    process(obj);
+}
 
 // --- the job ---
 
@@ -385,36 +423,51 @@ public:
     EngraveJob(const QVector<EngravingObject> &objects, const EngravingParameters &p, const QString &file,
                std::function<void(const EngravingGcode &, const QString &)> done, QObject *parent = nullptr)
         : HostJob(p.plotter ? QStringLiteral("PlotterJob") : QStringLiteral("LaserJob"),
-                  p.plotter ? tr("Plotter G-code") : tr("Laser G-code"), parent)
-        , m_objects(objects)
-        , m_parameters(p)
-        , m_file(file)
-        , m_done(std::move(done))
-    {
-    }
+                  p.plotter ? tr("Plotter G-code") : tr("Laser G-code"), parent),
+          m_objects(objects),
+          m_parameters(p),
+          m_file(file),
+          m_done(std::move(done))
+    { }
 
 protected:
+    // The G-code is made and written on a worker thread; the job ends on
+    // the GUI thread.
     void run() override
     {
-        const EngravingGcode g = EngravingGcodeWriter::generate(m_objects, m_parameters);
-        QString error = g.error;
-        if (g.ok) {
-            QDir().mkpath(QFileInfo(m_file).absolutePath());
-            EngravingGcodeWriter::write(g, m_file, &error);
-        }
-        reportProgress(1.0);
-        const bool ok = g.ok && error.isEmpty();
-        if (m_done)
-            m_done(g, ok ? QString() : error);
-        finish(ok, error);
+        QPointer<EngraveJob> self(this);
+        const QVector<EngravingObject> objects = m_objects;
+        const EngravingParameters parameters = m_parameters;
+        const QString file = m_file;
+        QThreadPool::globalInstance()->start([self, objects, parameters, file]() {
+            auto g = std::make_shared<EngravingGcode>(EngravingGcodeWriter::generate(objects, parameters));
+            QString error = g->error;
+            if (g->ok) {
+                QDir().mkpath(QFileInfo(file).absolutePath());
+                EngravingGcodeWriter::write(*g, file, &error);
+            }
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, g, error]() {
+                    if (!self || self->m_aborted)
+                        return;
+                    self->reportProgress(1.0);
+                    const bool ok = g->ok && error.isEmpty();
+                    if (self->m_done)
+                        self->m_done(*g, ok ? QString() : error);
+                    self->finish(ok, error);
+                },
+                Qt::QueuedConnection);
+        });
     }
-    void abort() override {}
+    void abort() override { m_aborted = true; }
 
 private:
     QVector<EngravingObject> m_objects;
     EngravingParameters m_parameters;
     QString m_file;
     std::function<void(const EngravingGcode &, const QString &)> m_done;
+    bool m_aborted = false;
 };
 
 int setting(QQmlPropertyMap *map, const char *key, int fallback)
@@ -489,8 +542,10 @@ bool CanvasPanelHost::genLaserGcode()
         emit message(tr("There is nothing to engrave: add a shape, a text or a picture"), true);
         return false;
     }
-    const QString file = QDir(m_outputDir).filePath(
-        QStringLiteral("%1_%2.gcode").arg(QLatin1String(prefix), QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss")));
+    const QString file
+        = QDir(m_outputDir)
+              .filePath(QStringLiteral("%1_%2.gcode")
+                            .arg(QLatin1String(prefix), QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss")));
     QPointer<CanvasPanelHost> self(this);
     m_jobs->enqueue(new EngraveJob(objects, p, file, [self, file](const EngravingGcode &g, const QString &error) {
         if (!self)

@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
-#include <QSet>
 #include <QQmlPropertyMap>
+#include <QSet>
 #include <QVariantList>
 
 class CanvasController;
@@ -131,4 +131,7 @@ private:
     QString m_outputDir;
     QString m_lastFile;
     int m_selecting = 0;
+    QPointer<QObject> m_pendingSelection;
+    bool m_pendingClear = false;
+    bool m_selectionQueued = false;
 };

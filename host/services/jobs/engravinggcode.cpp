@@ -121,8 +121,8 @@ QVector<QPolygonF> boxPaths(const EngravingObject &o)
 QVector<QPolygonF> EngravingGcodeWriter::outlines(const EngravingObject &o)
 {
     QVector<QPolygonF> out;
-    if (!(isFiniteMm(o.x) && isFiniteMm(o.y) && isFiniteMm(o.width) && isFiniteMm(o.height) && isFiniteMm(o.rotation)) || o.width <= 0
-        || o.height <= 0)
+    if (!(isFiniteMm(o.x) && isFiniteMm(o.y) && isFiniteMm(o.width) && isFiniteMm(o.height) && isFiniteMm(o.rotation))
+        || o.width <= 0 || o.height <= 0)
         return out;
     const QTransform t = placement(o);
     for (const QPolygonF &p : boxPaths(o)) {
@@ -172,7 +172,9 @@ EngravingGcode EngravingGcodeWriter::generate(const QVector<EngravingObject> &ob
     const int power = std::clamp(p.powerRate, 0, 100) * 10;
     const int passes = std::max(1, p.totalNum);
     QStringList &l = g.lines;
-    l << QStringLiteral("; Plyvo %1 job, %2 objects").arg(p.plotter ? QStringLiteral("plotter") : QStringLiteral("laser")).arg(g.objects);
+    l << QStringLiteral("; Plyvo %1 job, %2 objects")
+             .arg(p.plotter ? QStringLiteral("plotter") : QStringLiteral("laser"))
+             .arg(g.objects);
     l << QStringLiteral("G21 ; millimetres") << QStringLiteral("G90 ; absolute");
     const QString up = p.plotter ? QStringLiteral("G0 Z%1").arg(mm(p.travelHeight)) : QStringLiteral("M5");
     const QString down = p.plotter ? QStringLiteral("G1 Z%1 F%2").arg(mm(-p.workDepth)).arg(speed)

@@ -119,7 +119,7 @@ QImage EngravingPicture::process(const QImage &source, const PictureSettings &s)
                     if (row[x] != 0)
                         continue;
                     const bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1 || row[x - 1] || row[x + 1]
-                                      || solid.constScanLine(y - 1)[x] || solid.constScanLine(y + 1)[x];
+                        || solid.constScanLine(y - 1)[x] || solid.constScanLine(y + 1)[x];
                     o[x] = edge ? 0 : 255;
                 }
             }
@@ -170,10 +170,8 @@ class EngravingImageProvider : public QQuickImageProvider
 {
 public:
     explicit EngravingImageProvider(std::shared_ptr<EngravingPictures::Store> store)
-        : QQuickImageProvider(QQuickImageProvider::Image)
-        , m_store(std::move(store))
-    {
-    }
+        : QQuickImageProvider(QQuickImageProvider::Image), m_store(std::move(store))
+    { }
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
     {
         QImage image;
@@ -192,9 +190,7 @@ private:
     std::shared_ptr<EngravingPictures::Store> m_store;
 };
 
-EngravingPictures::EngravingPictures(QObject *parent)
-    : QObject(parent)
-    , m_store(std::make_shared<Store>())
+EngravingPictures::EngravingPictures(QObject *parent) : QObject(parent), m_store(std::make_shared<Store>())
 {
     m_pool.setMaxThreadCount(2);
 }

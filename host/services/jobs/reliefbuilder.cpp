@@ -92,11 +92,8 @@ void SceneModel::addMadeModel(const QString &name, const QString &shape, double 
     emit changed();
 }
 
-ImageImport::ImageImport(SceneModel *scene, QObject *parent)
-    : QObject(parent)
-    , m_scene(scene)
-{
-}
+ImageImport::ImageImport(SceneModel *scene, QObject *parent) : QObject(parent), m_scene(scene)
+{ }
 
 bool ImageImport::setPicture(const QString &source)
 {
@@ -159,13 +156,14 @@ bool ImageImport::accept()
     const int cells = (m_relief.columns - 1) * (m_relief.rows - 1);
     const int faces = std::max(2, 2 * cells + 2 * (m_relief.columns + m_relief.rows) * 2 + 2);
     const int vertices = m_relief.columns * m_relief.rows * 2;
-    QString base = QFileInfo(QUrl(m_picture).isLocalFile() ? QUrl(m_picture).toLocalFile() : m_picture).completeBaseName();
+    QString base
+        = QFileInfo(QUrl(m_picture).isLocalFile() ? QUrl(m_picture).toLocalFile() : m_picture).completeBaseName();
     if (base.isEmpty())
         base = QStringLiteral("picture");
     const QString name = QStringLiteral("relief_") + base;
     m_scene->addMadeModel(name, QStringLiteral("relief"), m_relief.width, m_relief.maxHeight(), faces, vertices);
-    qInfo("image import: relief of %s, %d x %d samples, %.2f x %.2f x %.2f mm", qPrintable(m_picture),
-          m_relief.columns, m_relief.rows, m_relief.width, m_relief.depth, m_relief.maxHeight());
+    qInfo("image import: relief of %s, %d x %d samples, %.2f x %.2f x %.2f mm", qPrintable(m_picture), m_relief.columns,
+          m_relief.rows, m_relief.width, m_relief.depth, m_relief.maxHeight());
     emit message(tr("Relief added: %1 x %2 mm, %3 mm high")
                      .arg(m_relief.width, 0, 'f', 1)
                      .arg(m_relief.depth, 0, 'f', 1)
