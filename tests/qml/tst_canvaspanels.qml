@@ -72,6 +72,12 @@ Item {
             compare(selectedSpy.count, 0)
             verify(a.z > b.z)
             tryCompare(hostLaser, "selectedObject", a)
+            // the canvas shows it: its drawing panel has the same selection
+            compare(a.selected, true)
+            compare(b.selected, false)
+            compare(scene.drawPanel.ctrlSelArray.length, 1)
+            compare(scene.drawPanel.ctrlSelArray[0], a)
+            compare(selectedSpy.count, 0)
         }
 
         function test_deleteByRow() {

@@ -189,8 +189,27 @@ QString CanvasPanelHost::keyOf(QObject *obj) const
     return info.isEmpty() ? QString() : QString::number(info.value(QStringLiteral("id")).toInt());
 }
 
+// The canvas shows the host's selection: its drawing panel gets the same
+// selection (so that its Delete and Ctrl-clicks work on what is shown),
+// without reporting it back.
 void CanvasPanelHost::setSelectedLook(const QList<QObject *> &items)
 {
+    QObject *scene = m_canvas ? m_canvas->scene() : nullptr;
+    QObject *panel = scene ? scene->property("drawPanel").value<QObject *>() : nullptr;
+    if (panel) {
+        QMetaObject::invokeMethod(panel, "clearSelectedStatus");
+        if (QObject *current = panel->property("currentSel").value<QObject *>())
+            current->setProperty("selected", false);
+        QVariantList array;
+        for (QObject *o : items) {
+            o->setProperty("selected", true);
+            array << QVariant::fromValue(o);
+        }
+        panel->setProperty("currentSel", QVariant::fromValue<QObject *>(items.size() == 1 ? items.first() : nullptr));
+        panel->setProperty("ctrlSelArray", array);
+        m_looked.clear();
+        return;
+    }
     for (const QPointer<QObject> &o : qAsConst(m_looked))
         if (o && !items.contains(o))
             o->setProperty("selected", false);
@@ -288,10 +307,16 @@ void CanvasPanelHost::deleteSelected()
     if (items.isEmpty())
         return;
     m_canvas->deleteMulObject(items);
+    QObject *scene = m_canvas->scene();
+    QObject *panel = scene ? scene->property("drawPanel").value<QObject *>() : nullptr;
     for (const QVariant &v : qAsConst(items)) {
         QObject *item = v.value<QObject *>();
-        item->setProperty("selected", false);
-        item->setProperty("visible", false);
+        if (panel) {
+            QMetaObject::invokeMethod(panel, "hideObject", Q_ARG(QVariant, v));
+        } else {
+            item->setProperty("selected", false);
+            item->setProperty("visible", false);
+        }
     }
     m_looked.clear();
 }
