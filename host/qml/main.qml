@@ -69,8 +69,9 @@ Window {
     }
 
     function requestDialog(name) {
+        var imageImport = hostStrip.entry("imageImportEntry")
         if (!hub.call("requestMenuDialog", hostReceiver, name) && !modelEditing.showDialog(name)
-                && !hostStrip.openDialog(name))
+                && !(imageImport && imageImport.showDialog(name)) && !hostStrip.openDialog(name))
             hostShell.notify(qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)
     }
 
@@ -399,7 +400,10 @@ Window {
                 wanted: mode === "laser"
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.bottom: parent.bottom
+                onLoaded: {
+                    canvasPanels.attach(laserPanel, hostLaserPanel, laserScene)
+                    canvasPanels.restack(laserScene, laserPanel)
+                }
             }
             HostSlot {
                 id: plotterScene
@@ -417,7 +421,29 @@ Window {
                 wanted: mode === "plotter"
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.bottom: parent.bottom
+                onLoaded: {
+                    canvasPanels.attach(plotterPanel, hostPlotterPanel, plotterScene)
+                    canvasPanels.restack(plotterScene, plotterPanel)
+                }
+            }
+            // The panels' host side: selection, restacking, pictures, messages.
+            CanvasPanels {
+                id: canvasPanels
+                visible: mode === "laser" || mode === "plotter"
+            }
+            Connections {
+                target: hostLaserPanel
+                function onCanvasSelected(row) { canvasPanels.follow(laserPanel, row) }
+                function onCanvasSelectedMany(rows) { canvasPanels.followMany(laserPanel, rows) }
+                function onPictureAdded(row) { canvasPanels.newPicture(laserPanel, row) }
+                function onMessage(text, warning) { hostShell.notify(text, warning) }
+            }
+            Connections {
+                target: hostPlotterPanel
+                function onCanvasSelected(row) { canvasPanels.follow(plotterPanel, row) }
+                function onCanvasSelectedMany(rows) { canvasPanels.followMany(plotterPanel, rows) }
+                function onPictureAdded(row) { canvasPanels.newPicture(plotterPanel, row) }
+                function onMessage(text, warning) { hostShell.notify(text, warning) }
             }
 
             ModelEditing {

@@ -64,6 +64,10 @@ public:
     const QVector<Model> &models() const { return m_models; }
 
     Q_INVOKABLE void addModel(const QString &shape);
+    // A model made by the host (a relief of a picture): placed like a new
+    // model and selected alone. Defined with the image import.
+    void addMadeModel(const QString &name, const QString &shape, double sizeMm, double heightMm, int faces,
+                      int vertices);
     Q_INVOKABLE void deleteSelected();
     Q_INVOKABLE void selectAll();
     Q_INVOKABLE void clear();
