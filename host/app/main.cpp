@@ -146,6 +146,8 @@ int main(int argc, char *argv[])
         return failures.isEmpty() ? 0 : 1;
     }
 
+    // A screenshot shows the window as given: no first-start chain, not maximised.
+    engine.rootContext()->setContextProperty(QStringLiteral("hostScreenshot"), parser.isSet(screenshotOpt));
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/host/qml/main.qml")));
     // The window is created first and given to the context as standaloneWindow
     // before any binding of the main QML runs.

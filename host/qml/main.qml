@@ -47,10 +47,14 @@ Window {
 
     // The right-hand panel, for the strip's printer box.
     readonly property var rightPanel: rightPanel
+    // The title bar and the hub, once the bundle has them.
+    readonly property var titleBar: titleBar
+    readonly property var hub: hub
+    property bool firstFrameDone: false
 
     // The materials of the current printer, while no dialog hub owns them.
     function showMaterials() {
-        var dlg = materialDialog.item
+        var dlg = hub.item ? hub.item.materialDialog() : materialDialog.item
         if (!dlg)
             return false
         var info = hostShell.printerInfo(hostMachines.currentName)
@@ -108,11 +112,19 @@ Window {
             else if (what === "cloud:library")
                 done = titleBar.call("showModelLibraryDialog")
             else if (what === "material:manager")
-                done = hub.call("showDiag") || mainWindow.showMaterials()
+                done = mainWindow.showMaterials()
             else if (what === "printer:manager")
                 done = rightPanel.showPrinterManager()
             if (!done)
                 hostShell.notify(qsTr("%1 is not available yet").arg(what), true)
+        }
+    }
+
+    // Closing from the window system asks about saving, as the close button does.
+    onClosing: {
+        if (hub.item) {
+            close.accepted = false
+            hostShell.requestClose()
         }
     }
 
@@ -125,6 +137,7 @@ Window {
         id: resizeItem
         component: "ResizeItem"
         anchors.fill: parent
+        z: 1000
     }
 
     Item {
@@ -139,18 +152,30 @@ Window {
             anchors.left: parent.left
             anchors.right: parent.right
             onLoaded: {
+                // A screenshot shows the window at the size it was given.
+                assign("isMaxed", !titleBarHost.screenshot)
                 assign("mainWindow", mainWindow)
                 assign("winPos", hostShell)
                 if (item.myMenubar && typeof item.myMenubar.initMenuBar === "function")
                     item.myMenubar.initMenuBar()
             }
         }
+        // The title bar's signals and the first start.
+        TitleBarHost {
+            id: titleBarHost
+            bar: titleBar.item
+            mainWindow: mainWindow
+            rightPanel: rightPanel
+            screenshot: typeof hostScreenshot !== "undefined" && hostScreenshot
+        }
         Connections {
-            target: titleBar.item
-            ignoreUnknownSignals: true
-            function onCloseWindow() { hostShell.requestClose() }
-            function onMachineAdded(name) { hostShell.notify(qsTr("Printer added: %1").arg(name)) }
-            function onMachineManager() { hostShell.notify(qsTr("Printer manager requested")) }
+            target: mainWindow
+            function onFrameSwapped() {
+                if (mainWindow.firstFrameDone)
+                    return
+                mainWindow.firstFrameDone = true
+                Qt.callLater(titleBarHost.firstStart)
+            }
         }
 
         // Stand-in for the title bar's buttons while the bundle has none.
@@ -483,6 +508,8 @@ Window {
     HostSlot {
         id: materialDialog
         component: "ManageMaterialDlg"
+        // The hub owns one once it exists.
+        wanted: hub.url === ""
     }
 
     // The progress window of the background jobs, over the bottom of the
