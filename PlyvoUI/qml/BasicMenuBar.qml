@@ -12,8 +12,8 @@ import "../secondqml"
 Rectangle {
     id: control
 
-    property var mainWindow
-    property var winPos
+    property var mainWindow: null
+    property var winPos: null
     property bool isMaxed: true
     property alias myMenubar: menuBar
     property string imageurl: "qrc:/UI/photo/userImg.png"
@@ -33,8 +33,10 @@ Rectangle {
     property var modelDetailId: ""
     property var modelDetailName: ""
     property var modelDetailLink: ""
-    // The tour while it shows.
+    // The tour while it shows; its component and pages (the bundle's by default).
     property var wizard: null
+    property Component wizardComponent: null
+    property var wizardPages: wizardHome.item ? wizardHome.item.wizardModel : null
     readonly property alias dialogs: owned
     readonly property alias maxButton: maxBtn
     readonly property alias loginButton: loginBtn
@@ -166,16 +168,15 @@ Rectangle {
         // under the first when it ends.
         if (wizard)
             return false
-        var home = wizardHome.item
-        var c = Qt.createComponent(_bundleUrl("CusWizard"))
-        if (!home || c.status !== Component.Ready) {
+        var c = wizardComponent ? wizardComponent : Qt.createComponent(_bundleUrl("CusWizard"))
+        if (!wizardPages || c.status !== Component.Ready) {
             console.log("BasicMenuBar startWizardComp: the tour is not available")
             return false
         }
         var top = control
         while (top.parent)
             top = top.parent
-        wizard = c.createObject(top, { currentIndex: 0, model: home.wizardModel })
+        wizard = c.createObject(top, { currentIndex: 0, model: wizardPages })
         if (!wizard)
             return false
         wizard.anchors.fill = top

@@ -69,6 +69,9 @@ QtObject {
             return
         }
         _incubator.onStatusChanged = function (status) {
+            // The owner may be gone by now.
+            if (!holder)
+                return
             if (status === Component.Ready)
                 holder._finish(holder._incubator.object)
             else if (status === Component.Error)
@@ -76,7 +79,7 @@ QtObject {
         }
     }
     function _sourceReady() {
-        if (object || _incubator)
+        if (!holder || object || _incubator)
             return
         if (_source.status === Component.Ready)
             _incubate(Qt.Asynchronous)
