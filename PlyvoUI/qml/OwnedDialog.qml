@@ -29,6 +29,15 @@ QtObject {
     property bool _started: false
     property bool _failed: false
 
+    // An owner that goes while a dialog is being made takes it along.
+    Component.onDestruction: {
+        if (_incubator && _incubator.status === Component.Loading) {
+            _incubator.forceCompletion()
+            if (_incubator.object)
+                _incubator.object.destroy()
+        }
+    }
+
     function url() {
         return Qt.resolvedUrl("../secondqml/" + name + ".qml")
     }
