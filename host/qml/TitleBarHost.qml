@@ -11,6 +11,8 @@ Item {
     property var rightPanel: null   // the RightPanelHost
     property var machines: typeof hostMachines !== "undefined" ? hostMachines : null
     property bool screenshot: false
+    // Only the real host runs the first start (a test loading the window does not).
+    property bool realHost: typeof hostScreenshot !== "undefined"
     // Cloud requests whose answers go to a dialog: id -> function(text).
     property var _pending: ({})
 
@@ -70,7 +72,7 @@ Item {
 
     // The first start: language, region and printer choice, once.
     function firstStart() {
-        if (screenshot || marks.done || !bar)
+        if (!realHost || screenshot || marks.done || !bar)
             return false
         return bar.startFirstConfig()
     }

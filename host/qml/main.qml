@@ -168,6 +168,15 @@ Window {
             rightPanel: rightPanel
             screenshot: typeof hostScreenshot !== "undefined" && hostScreenshot
         }
+        HubTriggers {
+            id: hubTriggers
+            hub: hub
+            mainWindow: mainWindow
+            realHost: typeof hostScreenshot !== "undefined"
+            screenshot: titleBarHost.screenshot
+            // Tests that load the window slice many times.
+            offerAfterSlice: realHost
+        }
         Connections {
             target: mainWindow
             function onFrameSwapped() {

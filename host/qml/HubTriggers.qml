@@ -1,0 +1,68 @@
+import QtQuick 2.15
+import Qt.labs.settings 1.0
+
+// The host's own reasons to ask the hub for a dialog, each with a receiver
+// of its own question: the print target after a slice, the temporary
+// project after an unclean exit, and "Clear All Models".
+Item {
+    id: triggers
+    property var hub: null          // the HostSlot of the hub
+    property var mainWindow: null
+    // Only the real host (not a test loading the window) keeps marks.
+    property bool realHost: false
+    property bool screenshot: false
+    property bool offerAfterSlice: true
+
+    function ask(receiver, name) {
+        return hub && hub.item ? hub.item.requestMenuDialog(receiver, name) : false
+    }
+
+    Settings {
+        id: marks
+        category: "session"
+        property bool running: false
+    }
+    Component.onCompleted: {
+        if (!realHost || screenshot)
+            return
+        if (marks.running)
+            Qt.callLater(function () { triggers.ask(reopenReceiver, "openDefaultOv3d") })
+        marks.running = true
+    }
+    Connections {
+        target: Qt.application
+        function onAboutToQuit() {
+            if (triggers.realHost && !triggers.screenshot)
+                marks.running = false
+        }
+    }
+
+    // "Clear All Models": the models go with their supports.
+    QtObject {
+        id: clearReceiver
+        function getMessageText() { return qsTr("Remove all models and their supports from the build plate?") }
+        function accept() { hostScene.clear() }
+        function cancel() { }
+    }
+    function clearAll() {
+        if (hostScene.modelCount === 0)
+            return true
+        return ask(clearReceiver, "messageDlg")
+    }
+
+    QtObject {
+        id: reopenReceiver
+        function accept() { hostShell.notify(qsTr("The temporary project was opened")) }
+    }
+
+    // After a slice in the 3D modes: where the result goes.
+    Connections {
+        target: typeof hostSlicer !== "undefined" ? hostSlicer : null
+        function onResultChanged() {
+            if (!triggers.offerAfterSlice || triggers.screenshot || !hostSlicer.hasResult)
+                return
+            if (hostShell.mode === "fdm" || hostShell.mode === "preview")
+                triggers.ask(hostReceiver, "sliceSuccessDlg")
+        }
+    }
+}
