@@ -51,6 +51,15 @@ Window {
     readonly property var titleBar: titleBar
     readonly property var hub: hub
     property bool firstFrameDone: false
+    // --screenshot waits for this: in preview, for the slice it shows.
+    readonly property bool screenshotReady: mode !== "preview" || (hostSlicer.hasResult && !hostSlicer.busy)
+    Component.onCompleted: {
+        if (typeof hostScreenshot !== "undefined" && hostScreenshot && mode === "preview" && !hostSlicer.hasResult) {
+            if (hostScene.modelCount === 0)
+                hostScene.addModel("cube")
+            hostPreview.sliceMainOp("slice")
+        }
+    }
 
     // The materials of the current printer, while no dialog hub owns them.
     function showMaterials() {
@@ -71,8 +80,10 @@ Window {
     }
 
     function requestDialog(name) {
-        if (!hub.call("requestMenuDialog", hostReceiver, name) && !modelEditing.showDialog(name))
-            hostShell.notify(qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)
+        var shown = hub.item ? hub.item.requestMenuDialog(hostReceiver, name) : false
+        if (!shown && !modelEditing.showDialog(name))
+            hostShell.notify(hub.item ? qsTr("The dialog \"%1\" is not available yet").arg(name)
+                                      : qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)
     }
 
     function openContextMenu(x, y) {
@@ -98,7 +109,7 @@ Window {
         function onDialogRequested(name) { mainWindow.requestDialog(name) }
         function onReleaseNoteRequested() { mainWindow.showReleaseNote() }
         function onCloseRequested() {
-            if (!hub.call("requestMenuDialog", hostReceiver, "closeProfile"))
+            if (!hub.item || !hub.item.requestMenuDialog(hostReceiver, "closeProfile"))
                 hostShell.quit()
         }
         function onUiRequested(what) {
@@ -415,7 +426,9 @@ Window {
             HostSlot {
                 id: laserPanel
                 component: "LaserPanel"
-                wanted: mode === "laser"
+                // Loaded on the first visit, then only hidden: its dialogs keep their state.
+                wanted: mode === "laser" || item !== null
+                visible: mode === "laser"
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
@@ -433,7 +446,9 @@ Window {
             HostSlot {
                 id: plotterPanel
                 component: "PlotterPanel"
-                wanted: mode === "plotter"
+                // Loaded on the first visit, then only hidden: its dialogs keep their state.
+                wanted: mode === "plotter" || item !== null
+                visible: mode === "plotter"
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
