@@ -17,18 +17,27 @@ Item {
         return hub && hub.item ? hub.item.requestMenuDialog(receiver, name) : false
     }
 
-    Settings {
-        id: marks
-        category: "session"
-        property bool running: false
+    // Kept across starts by the real host only.
+    Loader {
+        id: marksLoader
+        active: realHost
+        sourceComponent: Component {
+            Settings {
+                category: "session"
+                property bool running: false
+            }
+        }
     }
-    Component.onCompleted: {
-        if (!realHost || screenshot)
+    readonly property var marks: marksLoader.item ? marksLoader.item : ({ running: false })
+    // After an exit that did not pass through quitting: offer the temporary project.
+    function checkSession() {
+        if (!realHost || screenshot || !marksLoader.item)
             return
         if (marks.running)
-            Qt.callLater(function () { triggers.ask(reopenReceiver, "openDefaultOv3d") })
+            ask(reopenReceiver, "openDefaultOv3d")
         marks.running = true
     }
+    Component.onCompleted: Qt.callLater(checkSession)
     Connections {
         target: Qt.application
         function onAboutToQuit() {

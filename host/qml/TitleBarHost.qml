@@ -16,12 +16,19 @@ Item {
     // Cloud requests whose answers go to a dialog: id -> function(text).
     property var _pending: ({})
 
-    Settings {
-        id: marks
-        category: "firstStart"
-        property bool done: false
+    // Kept across starts by the real host only.
+    Loader {
+        id: marksLoader
+        active: realHost && !screenshot
+        sourceComponent: Component {
+            Settings {
+                category: "firstStart"
+                property bool done: false
+            }
+        }
     }
-    readonly property alias firstStartDone: marks.done
+    readonly property var marks: marksLoader.item ? marksLoader.item : ({ done: false })
+    readonly property bool firstStartDone: marks.done
 
     function dialogOf(holder) { return bar && bar[holder] ? bar[holder].get() : null }
     function ask(kind, args, answer) {
