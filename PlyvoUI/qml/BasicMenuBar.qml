@@ -203,9 +203,9 @@ Rectangle {
         return true
     }
     function letSelectPrinterEnable(value) {
-        machineBox.enabled = value
-        menuBar.enabled = value
+        _selectEnabled = !!value
     }
+    property bool _selectEnabled: true
     function showModelLibraryDialog() {
         var dlg = modelLibrary.get()
         if (!dlg)
@@ -385,7 +385,7 @@ Rectangle {
         anchors.leftMargin: 10
         height: 48
         width: contentWidth
-        enabled: Constants.bMenuBarEnabled
+        enabled: Constants.bMenuBarEnabled && control._selectEnabled
         borderColor: Constants.headerBackgroundColor
         background: Rectangle { color: Constants.headerBackgroundColor }
 
@@ -495,6 +495,7 @@ Rectangle {
         PrinterCommbox {
             id: machineBox
             objectName: "machineCommbox"
+            enabled: control._selectEnabled
             width: 167
             height: 24
             font.pixelSize: 14

@@ -171,6 +171,10 @@ Item {
         function onChangeLanguage(type) {
             hostShell.notify(qsTr("Language %1 chosen").arg(type))
             host.bar.setCurLanguage(type)
+            // The menus and the profile texts in the new language.
+            host.bar.myMenubar.initMenuBar()
+            if (host.rightPanel && host.rightPanel.item && typeof host.rightPanel.item.updateProfileLanguage === "function")
+                host.rightPanel.item.updateProfileLanguage()
         }
         function onChangeServer(type) { hostShell.notify(type === 0 ? qsTr("Region: China") : qsTr("Region: International")) }
     }

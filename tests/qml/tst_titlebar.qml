@@ -217,6 +217,31 @@ Item {
             compare(bar.myMenubar.enabled, true)
         }
 
+        function test_printerSelectionLock() {
+            var bar = makeBar()
+            bar.letSelectPrinterEnable(false)
+            compare(bar.printerBox.enabled, false)
+            compare(bar.myMenubar.enabled, false)
+            bar.letSelectPrinterEnable(true)
+            compare(bar.printerBox.enabled, true)
+            // The menu bar still follows the application's flag.
+            bar.controlEnabled(false)
+            compare(bar.myMenubar.enabled, false)
+        }
+
+        function test_hideAndShowMenuBar() {
+            var bar = makeBar()
+            bar.myMenubar.initMenuBar()
+            bar.myMenubar.hideMenuBar()
+            compare(bar.loginButton.visible, false)
+            compare(bar.wizardButton.visible, false)
+            compare(bar.myMenubar.itemAt(0).visible, false)
+            bar.myMenubar.showMenuBar()
+            compare(bar.loginButton.visible, true)
+            compare(bar.wizardButton.visible, true)
+            compare(bar.myMenubar.itemAt(0).visible, true)
+        }
+
         // ---- sign-in ---------------------------------------------------------
 
         function test_loginFollowUps_data() {
