@@ -51,6 +51,14 @@ Window {
     readonly property var titleBar: titleBar
     readonly property var hub: hub
     property bool firstFrameDone: false
+    property bool menusBuilt: false
+    function initMenus() {
+        var bar = titleBar.item
+        if (menusBuilt || !bar || !bar.myMenubar || typeof bar.myMenubar.initMenuBar !== "function")
+            return
+        menusBuilt = true
+        bar.myMenubar.initMenuBar()
+    }
     // --screenshot waits for this: in preview, for the slice it shows.
     readonly property bool screenshotReady: mode !== "preview" || (hostSlicer.hasResult && !hostSlicer.busy)
     Component.onCompleted: {
@@ -167,8 +175,9 @@ Window {
                 assign("isMaxed", !titleBarHost.screenshot)
                 assign("mainWindow", mainWindow)
                 assign("winPos", hostShell)
-                if (item.myMenubar && typeof item.myMenubar.initMenuBar === "function")
-                    item.myMenubar.initMenuBar()
+                // The menus once the first frame is out (or now, if it is).
+                if (mainWindow.firstFrameDone)
+                    mainWindow.initMenus()
             }
         }
         // The title bar's signals and the first start.
@@ -194,6 +203,7 @@ Window {
                 if (mainWindow.firstFrameDone)
                     return
                 mainWindow.firstFrameDone = true
+                mainWindow.initMenus()
                 Qt.callLater(titleBarHost.firstStart)
             }
         }

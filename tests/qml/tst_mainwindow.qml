@@ -47,7 +47,7 @@ Item {
             var bar = win.titleBar.item
             verify(bar.mainWindow === win)
             verify(bar.winPos === hostShell)
-            compare(bar.myMenubar.count, Object.keys(actionCommands.getCommandsMap()).length)
+            tryCompare(bar.myMenubar, "count", Object.keys(actionCommands.getCommandsMap()).length)
             // The strip stands aside once the title bar exists.
             var strip = findNamed(win.contentItem, "hostStrip")
             verify(strip)
