@@ -47,16 +47,16 @@ Item {
     }
 
     // "Clear All Models": the models go with their supports.
+    readonly property alias clearReceiver: clearReceiver
     QtObject {
         id: clearReceiver
         function getMessageText() { return qsTr("Remove all models and their supports from the build plate?") }
         function accept() { hostScene.clear() }
         function cancel() { }
     }
-    function clearAll() {
-        if (hostScene.modelCount === 0)
-            return true
-        return ask(clearReceiver, "messageDlg")
+    // The receiver of a question asked by name (a menu command).
+    function receiverFor(name) {
+        return name === "messageDlg" ? clearReceiver : hostReceiver
     }
 
     QtObject {

@@ -88,7 +88,7 @@ Window {
     }
 
     function requestDialog(name) {
-        var shown = hub.item ? hub.item.requestMenuDialog(hostReceiver, name) : false
+        var shown = hub.item ? hub.item.requestMenuDialog(hubTriggers.receiverFor(name), name) : false
         if (!shown && !modelEditing.showDialog(name))
             hostShell.notify(hub.item ? qsTr("The dialog \"%1\" is not available yet").arg(name)
                                       : qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)

@@ -95,6 +95,19 @@ Item {
             verify(hostShell.lastNotice.indexOf("aboutUsObj") >= 0)
         }
 
+        function test_clearAllAsksFirst() {
+            hostScene.clear()
+            hostScene.addModel("cube")
+            run("dialog:messageDlg")
+            var box = win.hub.item.dialog("messageDlg")
+            tryCompare(box, "visible", true)
+            verify(box.msgText.indexOf("supports") >= 0)
+            compare(hostScene.modelCount, 1)
+            mouseClick(findNamed(box.contentItem, "okButton"))
+            compare(hostScene.modelCount, 0)
+            tryCompare(box, "visible", false)
+        }
+
         function test_closeAsksAboutSaving() {
             win.close()
             compare(win.visible, true)
