@@ -198,6 +198,8 @@ int main(int argc, char *argv[])
         return failures.isEmpty() ? 0 : 1;
     }
 
+    // A screenshot shows the window as given: no first-start chain, not maximised.
+    engine.rootContext()->setContextProperty(QStringLiteral("hostScreenshot"), parser.isSet(screenshotOpt));
     // The splash is painted before the main window is built, and goes at
     // the window's first frame or when the start fails.
     std::unique_ptr<QObject> splash = createSplash(&engine);
@@ -238,12 +240,27 @@ int main(int argc, char *argv[])
                 return;
             once = true;
             QTimer::singleShot(delay, window, [window, file] {
-                const QImage image = window->grabWindow();
-                const bool ok = !image.isNull() && image.save(file);
-                say(ok ? stdout : stderr,
-                    ok ? QStringLiteral("screenshot written to %1").arg(file)
-                       : QStringLiteral("screenshot could not be written to %1").arg(file));
-                QCoreApplication::exit(ok ? 0 : 1);
+                // Then wait (at most 15 s) until the window shows what it should.
+                auto grab = [window, file] {
+                    const QImage image = window->grabWindow();
+                    const bool ok = !image.isNull() && image.save(file);
+                    say(ok ? stdout : stderr,
+                        ok ? QStringLiteral("screenshot written to %1").arg(file)
+                           : QStringLiteral("screenshot could not be written to %1").arg(file));
+                    QCoreApplication::exit(ok ? 0 : 1);
+                };
+                auto *poll = new QTimer(window);
+                poll->setInterval(100);
+                auto waited = std::make_shared<QElapsedTimer>();
+                waited->start();
+                QObject::connect(poll, &QTimer::timeout, window, [window, poll, waited, grab] {
+                    const QVariant ready = window->property("screenshotReady");
+                    if (ready.isValid() && !ready.toBool() && waited->elapsed() < 15000)
+                        return;
+                    poll->stop();
+                    grab();
+                });
+                poll->start();
             });
         });
     } else {

@@ -49,10 +49,31 @@ Window {
 
     // The right-hand panel, for the strip's printer box.
     readonly property var rightPanel: rightPanel
+    // The title bar and the hub, once the bundle has them.
+    readonly property var titleBar: titleBar
+    readonly property var hub: hub
+    property bool firstFrameDone: false
+    property bool menusBuilt: false
+    function initMenus() {
+        var bar = titleBar.item
+        if (menusBuilt || !bar || !bar.myMenubar || typeof bar.myMenubar.initMenuBar !== "function")
+            return
+        menusBuilt = true
+        bar.myMenubar.initMenuBar()
+    }
+    // --screenshot waits for this: in preview, for the slice it shows.
+    readonly property bool screenshotReady: mode !== "preview" || (hostSlicer.hasResult && !hostSlicer.busy)
+    Component.onCompleted: {
+        if (typeof hostScreenshot !== "undefined" && hostScreenshot && mode === "preview" && !hostSlicer.hasResult) {
+            if (hostScene.modelCount === 0)
+                hostScene.addModel("cube")
+            hostPreview.sliceMainOp("slice")
+        }
+    }
 
     // The materials of the current printer, while no dialog hub owns them.
     function showMaterials() {
-        var dlg = materialDialog.item
+        var dlg = hub.item ? hub.item.materialDialog() : materialDialog.item
         if (!dlg)
             return false
         var info = hostShell.printerInfo(hostMachines.currentName)
@@ -69,10 +90,12 @@ Window {
     }
 
     function requestDialog(name) {
+        var shown = hub.item ? hub.item.requestMenuDialog(hubTriggers.receiverFor(name), name) : false
         var imageImport = hostStrip.entry("imageImportEntry")
-        if (!hub.call("requestMenuDialog", hostReceiver, name) && !modelEditing.showDialog(name)
-                && !(imageImport && imageImport.showDialog(name)) && !hostStrip.openDialog(name))
-            hostShell.notify(qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)
+        if (!shown && !modelEditing.showDialog(name) && !(imageImport && imageImport.showDialog(name))
+                && !hostStrip.openDialog(name))
+            hostShell.notify(hub.item ? qsTr("The dialog \"%1\" is not available yet").arg(name)
+                                      : qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)
     }
 
     function openContextMenu(x, y) {
@@ -98,7 +121,8 @@ Window {
         function onDialogRequested(name) { mainWindow.requestDialog(name) }
         function onReleaseNoteRequested() { mainWindow.showReleaseNote() }
         function onCloseRequested() {
-            if (!hub.call("requestMenuDialog", hostReceiver, "closeProfile") && !hostStrip.openDialog("closeProfile"))
+            if ((!hub.item || !hub.item.requestMenuDialog(hostReceiver, "closeProfile"))
+                    && !hostStrip.openDialog("closeProfile"))
                 hostShell.quit()
         }
         function onUiRequested(what) {
@@ -112,7 +136,7 @@ Window {
             else if (what === "cloud:library")
                 done = titleBar.call("showModelLibraryDialog")
             else if (what === "material:manager")
-                done = hub.call("showDiag") || mainWindow.showMaterials()
+                done = mainWindow.showMaterials()
             else if (what === "printer:manager")
                 done = rightPanel.showPrinterManager()
             // Until the title bar lands, the strip's cloud entry holds the cloud dialogs.
@@ -131,6 +155,14 @@ Window {
         }
     }
 
+    // Closing from the window system asks about saving, as the close button does.
+    onClosing: {
+        if (hub.item) {
+            close.accepted = false
+            hostShell.requestClose()
+        }
+    }
+
     Shortcut {
         sequence: "Ctrl+Q"
         onActivated: hostShell.requestClose()
@@ -140,6 +172,7 @@ Window {
         id: resizeItem
         component: "ResizeItem"
         anchors.fill: parent
+        z: 1000
     }
 
     Item {
@@ -154,18 +187,41 @@ Window {
             anchors.left: parent.left
             anchors.right: parent.right
             onLoaded: {
+                // A screenshot shows the window at the size it was given.
+                assign("isMaxed", !titleBarHost.screenshot)
                 assign("mainWindow", mainWindow)
                 assign("winPos", hostShell)
-                if (item.myMenubar && typeof item.myMenubar.initMenuBar === "function")
-                    item.myMenubar.initMenuBar()
+                // The menus once the first frame is out (or now, if it is).
+                if (mainWindow.firstFrameDone)
+                    mainWindow.initMenus()
             }
         }
+        // The title bar's signals and the first start.
+        TitleBarHost {
+            id: titleBarHost
+            bar: titleBar.item
+            mainWindow: mainWindow
+            rightPanel: rightPanel
+            screenshot: typeof hostScreenshot !== "undefined" && hostScreenshot
+        }
+        HubTriggers {
+            id: hubTriggers
+            hub: hub
+            mainWindow: mainWindow
+            realHost: typeof hostScreenshot !== "undefined"
+            screenshot: titleBarHost.screenshot
+            // Tests that load the window slice many times.
+            offerAfterSlice: realHost
+        }
         Connections {
-            target: titleBar.item
-            ignoreUnknownSignals: true
-            function onCloseWindow() { hostShell.requestClose() }
-            function onMachineAdded(name) { hostShell.notify(qsTr("Printer added: %1").arg(name)) }
-            function onMachineManager() { hostShell.notify(qsTr("Printer manager requested")) }
+            target: mainWindow
+            function onFrameSwapped() {
+                if (mainWindow.firstFrameDone)
+                    return
+                mainWindow.firstFrameDone = true
+                mainWindow.initMenus()
+                Qt.callLater(titleBarHost.firstStart)
+            }
         }
 
         // Stand-in for the title bar's buttons while the bundle has none.
@@ -397,7 +453,9 @@ Window {
             HostSlot {
                 id: laserPanel
                 component: "LaserPanel"
-                wanted: mode === "laser"
+                // Loaded on the first visit, then only hidden: its dialogs keep their state.
+                wanted: mode === "laser" || item !== null
+                visible: mode === "laser"
                 anchors.right: parent.right
                 anchors.top: parent.top
                 onLoaded: {
@@ -418,7 +476,9 @@ Window {
             HostSlot {
                 id: plotterPanel
                 component: "PlotterPanel"
-                wanted: mode === "plotter"
+                // Loaded on the first visit, then only hidden: its dialogs keep their state.
+                wanted: mode === "plotter" || item !== null
+                visible: mode === "plotter"
                 anchors.right: parent.right
                 anchors.top: parent.top
                 onLoaded: {
@@ -650,6 +710,8 @@ Window {
     HostSlot {
         id: materialDialog
         component: "ManageMaterialDlg"
+        // The hub owns one once it exists.
+        wanted: hub.url === ""
     }
     Connections {
         target: releaseNote.item

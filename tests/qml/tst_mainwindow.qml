@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// The host's full window: the title bar with its host objects and menus,
+// the hub opening what each dialog command names, and closing through the
+// save question.
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import PlyvoUI 1.0
+
+Item {
+    id: root
+    width: 200
+    height: 100
+
+    TestCase {
+        name: "MainWindow"
+        when: windowShown
+
+        property var win: null
+
+        function findNamed(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            var kids = item.children
+            for (var i = 0; i < kids.length; ++i) {
+                var found = findNamed(kids[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        function initTestCase() {
+            var c = Qt.createComponent("qrc:/host/qml/main.qml")
+            compare(c.status, Component.Ready, c.errorString())
+            win = c.createObject(root, { width: 1600, height: 900 })
+            win.show()
+            tryCompare(win, "visible", true)
+            tryVerify(function () { return win.titleBar.item !== null && win.hub.item !== null })
+        }
+        function cleanupTestCase() {
+            win.destroy()
+        }
+
+        function test_titleBarInPlace() {
+            var bar = win.titleBar.item
+            verify(bar.mainWindow === win)
+            verify(bar.winPos === hostShell)
+            tryCompare(bar.myMenubar, "count", Object.keys(actionCommands.getCommandsMap()).length)
+            // The strip stands aside once the title bar exists.
+            var strip = findNamed(win.contentItem, "hostStrip")
+            verify(strip)
+            compare(strip.visible, false)
+            compare(bar.printerBox.count, hostMachines.printers.length)
+        }
+
+        function test_dialogCommands_data() {
+            return [
+                { tag: "clone", name: "cloneNumObj", objectName: "cloneNumObj" },
+                { tag: "too big", name: "messageTooBigDlg", objectName: "tooBigMessageDlg" },
+                { tag: "repair", name: "modelRepairMessageDlg", objectName: "modelRepairMessageDlg" },
+                { tag: "recent file", name: "openRecentlyFileDlg", objectName: "openRecentlyFileDlg" },
+                { tag: "supports", name: "deleteSupportDlg", objectName: "confirmMessageDlg" }
+            ]
+        }
+        // Runs the menu command whose action is given.
+        function run(action) {
+            var map = actionCommands.getCommandsMap()
+            for (var key in map) {
+                var list = map[key]
+                for (var i = 0; i < list.length; ++i) {
+                    if (list[i].action === action) {
+                        list[i].execute()
+                        return
+                    }
+                }
+            }
+            hostShell.dialogRequested(action.substring(7))
+        }
+        function test_dialogCommands(data) {
+            run("dialog:" + data.name)
+            var dlg = win.hub.item.dialog(data.name)
+            verify(dlg)
+            compare(dlg.objectName, data.objectName)
+            tryCompare(dlg, "visible", true)
+            dlg.close()
+        }
+
+        function test_missingDialogSaysSo() {
+            // Dialogs of parts not in the bundle yet: a notice, nothing half shown.
+            if (hostShell.componentUrl("AboutUsDlg") !== "")
+                skip("the bundle has the about dialog")
+            run("dialog:aboutUsObj")
+            verify(hostShell.lastNotice.indexOf("aboutUsObj") >= 0)
+        }
+
+        function test_clearAllAsksFirst() {
+            hostScene.clear()
+            hostScene.addModel("cube")
+            run("dialog:messageDlg")
+            var box = win.hub.item.dialog("messageDlg")
+            tryCompare(box, "visible", true)
+            verify(box.msgText.indexOf("supports") >= 0)
+            compare(hostScene.modelCount, 1)
+            mouseClick(findNamed(box.contentItem, "okButton"))
+            compare(hostScene.modelCount, 0)
+            tryCompare(box, "visible", false)
+        }
+
+        function test_closeAsksAboutSaving() {
+            win.close()
+            compare(win.visible, true)
+            var dlg = win.hub.item.dialog("closeProfile")
+            tryCompare(dlg, "visible", true)
+            mouseClick(findNamed(dlg.contentItem, "cancelButton"))
+            tryCompare(dlg, "visible", false)
+            compare(win.visible, true)
+        }
+    }
+}
