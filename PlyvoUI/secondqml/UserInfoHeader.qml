@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+// The header row of the user centre: avatar, nickname and id, the storage
+// in use with its bar, and "Quit".
+import QtQuick 2.15
+import PlyvoUI 1.0
+
+Row {
+    id: header
+    property string nickName: ""
+    property string userId: ""
+    property string avatarUrl: ""
+    property string storageText: ""
+    property real storagePercent: 0
+
+    signal quit()
+
+    spacing: 10
+    height: 70
+
+    BaseCircularImage {
+        objectName: "avatarImage"
+        width: 70
+        height: 70
+        img_src: header.avatarUrl
+    }
+
+    Column {
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        Text {
+            objectName: "nickNameText"
+            width: 130
+            text: header.nickName
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Constants.textColor
+            font.family: Constants.labelFontFamily
+            font.weight: Constants.labelFontWeight
+            font.pixelSize: 14
+        }
+        Text {
+            objectName: "userIdText"
+            width: 120
+            text: header.userId === "" ? "" : qsTr("ID: ") + header.userId
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Constants.textColor
+            font.family: Constants.labelFontFamily
+            font.weight: Constants.labelFontWeight
+            font.pixelSize: 12
+        }
+    }
+
+    Row {
+        width: 170
+        anchors.verticalCenter: parent.verticalCenter
+        Text {
+            id: spaceLabel
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Remaining Space:")
+            color: Constants.textColor
+            font.family: Constants.labelFontFamily
+            font.weight: Constants.labelFontWeight
+            font.pixelSize: 12
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, 170 - spaceLabel.width)
+            spacing: 3
+            Text {
+                objectName: "storageText"
+                width: parent.width
+                text: header.storageText
+                horizontalAlignment: Text.AlignHCenter
+                color: Constants.textColor
+                font.family: Constants.labelFontFamily
+                font.weight: Constants.labelFontWeight
+                font.pixelSize: 12
+            }
+            CusProgressBar {
+                id: storageBar
+                objectName: "storageBar"
+                width: parent.width
+                height: 3
+                padding: 0
+                value: header.storagePercent
+                background: Rectangle { color: Constants.progressBarBgColor }
+                contentItem: Item {
+                    Rectangle {
+                        width: storageBar.visualPosition * parent.width
+                        height: parent.height
+                        color: "#1E9BE2"
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        width: 140
+        height: 1
+    }
+
+    BasicButton {
+        objectName: "quitButton"
+        anchors.verticalCenter: parent.verticalCenter
+        width: 140
+        height: 36
+        btnRadius: 3
+        btnBorderW: 0
+        pixSize: 12
+        defaultBtnBgColor: Constants.profileBtnColor
+        hoveredBtnBgColor: Constants.profileBtnHoverColor
+        text: qsTr("Quit")
+        onSigButtonClicked: header.quit()
+    }
+}
