@@ -52,8 +52,8 @@ Row {
     }
 
     Row {
-        width: 170
         anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
         Text {
             id: spaceLabel
             anchors.verticalCenter: parent.verticalCenter
@@ -65,9 +65,12 @@ Row {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, 170 - spaceLabel.width)
+            // the bar takes what the label leaves of 170 px; the text may be wider
+            readonly property real barWidth: Math.max(40, 170 - spaceLabel.width)
+            width: Math.max(barWidth, storageLine.implicitWidth)
             spacing: 3
             Text {
+                id: storageLine
                 objectName: "storageText"
                 width: parent.width
                 text: header.storageText
@@ -80,7 +83,8 @@ Row {
             CusProgressBar {
                 id: storageBar
                 objectName: "storageBar"
-                width: parent.width
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.barWidth
                 height: 3
                 padding: 0
                 value: header.storagePercent
@@ -97,7 +101,7 @@ Row {
     }
 
     Item {
-        width: 140
+        width: 100
         height: 1
     }
 
