@@ -102,6 +102,8 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
+            // Names and addresses come from the network or the user: never markup.
+            textFormat: Text.PlainText
             text: cell.text
             visible: cell.labelVisible
             color: cell.rowChecked ? "#00BCDE" : "white"
@@ -133,6 +135,17 @@ Rectangle {
         style: TableViewStyle {
             backgroundColor: "transparent"
             alternateBackgroundColor: "transparent"
+        }
+
+        // Cells of columns without a delegate of their own: plain text too.
+        itemDelegate: Text {
+            text: styleData.value === undefined || styleData.value === null ? "" : String(styleData.value)
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            color: Constants.textColor
+            font.family: Constants.labelFontFamily
+            font.pixelSize: Constants.labelFontPixelSize
         }
 
         rowDelegate: Rectangle {

@@ -189,6 +189,8 @@ void TestHostServices::layerImage()
     services.scene()->addModel("cone");
     services.slicer()->sliceNow();
     QVERIFY(services.slicer()->layerCount() > 10);
+    // The preview opens a new slice on its top layer; start at the bottom.
+    services.slicer()->setCurrentLayer(0);
     const QImage first = provider.requestImage(QString(), nullptr, QSize());
     auto whitePixels = [](const QImage &img) {
         int n = 0;
@@ -212,15 +214,17 @@ void TestHostServices::profiles()
     QStringList names;
     for (int i = 0; i < model->rowCount(); ++i)
         names << model->data(model->index(i), roles.key("modelDataName")).toString();
-    QCOMPARE(names, (QStringList {"best", "high", "middle", "low"}));
+    // The three standard qualities lead (the first three rows can never be
+    // deleted), the other shared profiles follow.
+    QCOMPARE(names, (QStringList {"high", "middle", "low", "best"}));
     QCOMPARE(model->currentName(), QString("middle"));
-    QCOMPARE(model->data(model->index(0), roles.key("modelDataLayer")).toDouble(), 0.08);
-    QCOMPARE(model->data(model->index(2), roles.key("modelDataLayer")).toDouble(), 0.2);
-    model->setSelectIndex(0);
+    QCOMPARE(model->data(model->index(3), roles.key("modelDataLayer")).toDouble(), 0.08);
+    QCOMPARE(model->data(model->index(1), roles.key("modelDataLayer")).toDouble(), 0.2);
+    model->setSelectIndex(3);
     QCOMPARE(services.settings()->record("layer_height")->getShowValue().toString(), QString("0.08"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no profile at index 9"));
     model->setSelectIndex(9);
-    QCOMPARE(model->currentIndex(), 0);
+    QCOMPARE(model->currentIndex(), 3);
 }
 
 void TestHostServices::wizardGeometry()

@@ -89,7 +89,9 @@ void TestProfileEdits::newProfile()
     HostReceiver *r = services.receiver();
     ProfileModel *model = services.profiles();
     QSignalSpy created(r, &HostReceiver::profileCreated);
-    QVERIFY(r->saveNewProfile(" Mine ", "Plyvo Core 1", material, copyFrom));
+    const QString printer = services.profiles()->printer(); // the current printer
+    QVERIFY(!printer.isEmpty());
+    QVERIFY(r->saveNewProfile(" Mine ", printer, material, copyFrom));
     QCOMPARE(created.count(), 1);
     QCOMPARE(created.first().first().toString(), QString("Mine"));
     QCOMPARE(model->rowCount(), 5);

@@ -4,7 +4,7 @@ import PlyvoUI 1.0
 import "qrc:/host/qml"
 
 // A profile edit from click to host, on the host's own setting map: the
-// host's profile dock opens the basic editor, the user types, opens the
+// host's right-hand panel opens the basic editor, the user types, opens the
 // advanced editor, searches, switches the level, enters a bad value, corrects
 // it and saves; every change reaches the host's receiver.
 TestCase {
@@ -22,7 +22,7 @@ TestCase {
 
     // Built at the first opening of the editor, as a user who opens it at
     // once meets it.
-    ProfileDock {
+    RightPanelHost {
         id: dock
         height: 400
         advancedBuildDelay: -1
@@ -60,11 +60,7 @@ TestCase {
     }
 
     function profileRow(name) {
-        for (var i = 0; i < objModel.count; ++i) {
-            if (hostReceiver.profileNames()[i] === name)
-                return i
-        }
-        return -1
+        return objModel.rowOf(name)
     }
 
     function record(key) {
@@ -226,7 +222,7 @@ TestCase {
 
     function test_basicEditorRefusesBadValue() {
         var saved = spy(hostReceiver, "profileSaved")
-        dock.showEdit()
+        dock.panel.showEdit()
         tryCompare(editor, "visible", true)
         var layer = findChild(editor.contentItem, "layer_height")
         var before = record("layer_height").resolvedValue
@@ -250,7 +246,7 @@ TestCase {
 
     function test_resetRestoresSavedValues() {
         var reset = spy(hostReceiver, "profileReset")
-        dock.showEdit()
+        dock.panel.showEdit()
         tryCompare(editor, "visible", true)
         var saved = String(SettingJson.layer_height)
         var layer = findChild(editor.contentItem, "layer_height")
@@ -272,7 +268,7 @@ TestCase {
         compare(objModel.currentName, "low")
         compare(loaded.count, 1)
         compare(SettingJson.layer_height, "0.28")
-        compare(findChild(dock, "currentProfileText").text, "Current: Low quality")
+        compare(dock.panel.selectProfile.currentItemindex, objModel.rowOf("low"))
     }
 
     function test_newProfile_data() {
@@ -288,16 +284,16 @@ TestCase {
         mouseClick(findChild(dock, "newProfileButton"))
         tryCompare(newDialog, "visible", true)
         var printers = findChild(newDialog.contentItem, "printerBox")
-        compare(printers.count, hostReceiver.profilePrinterNames().length)
+        compare(printers.count, hostMachines.printers.length)
         verify(printers.count > 0)
-        compare(newDialog.currentText, hostReceiver.profilePrinterNames()[0])
+        compare(newDialog.currentText, hostMachines.currentName, "the current printer first")
         var materials = hostReceiver.materialNames()
         compare(findChild(newDialog.contentItem, "materialBox").count, materials.length)
         compare(findChild(newDialog.contentItem, "profileBox").count, profileCount)
         compare(findChild(newDialog.contentItem, "profileBox").currentText, "middle", "the current profile")
 
         typeInto(newDialog, findChild(newDialog.contentItem, "newProfileName"), data.name)
-        newDialog.currentIndex = 1
+        newDialog.currentIndex = hostMachines.currentIndex
         newDialog.modelmaterialIndex = materials.indexOf(data.material)
         newDialog.modelprofileIndex = hostReceiver.profileNames().indexOf(data.copyFrom)
         mouseClick(findChild(newDialog.contentItem, "nextButton"))

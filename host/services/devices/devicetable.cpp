@@ -13,8 +13,17 @@ DeviceTableModel::DeviceTableModel(PrinterFleet *printers, QObject *parent)
 {
     setObjectName(QStringLiteral("hostDeviceTable"));
     refresh();
-    if (m_printers)
+    if (m_printers) {
         connect(m_printers, &PrinterFleet::updated, this, &DeviceTableModel::updateStatuses);
+        // A new print state ends what a finished transfer showed.
+        connect(m_printers, &PrinterFleet::stateChanged, this, [this](const QString &id, int) {
+            for (Row &r : m_rows) {
+                if (r.printerId == id)
+                    r.held = false;
+            }
+            updateStatuses();
+        });
+    }
 }
 
 int DeviceTableModel::rowCount(const QModelIndex &parent) const
@@ -133,18 +142,29 @@ bool DeviceTableModel::addTableData(const QString &name, const QString &ip, cons
     const QString n = name.trimmed(), address = ip.trimmed(), hw = mac.trimmed().toUpper();
     if (n.isEmpty() || address.isEmpty() || hw.isEmpty()) {
         qInfo("device table: a device needs a name, an IP address and a MAC address");
+        m_lastAddError = n.isEmpty() ? QStringLiteral("Name")
+            : address.isEmpty()      ? QStringLiteral("Ip Address")
+                                     : QStringLiteral("Mac Address");
         return false;
     }
     QHostAddress host;
     if (!host.setAddress(address) || host.protocol() != QAbstractSocket::IPv4Protocol) {
         qInfo("device table: \"%s\" is not an IPv4 address", qPrintable(address));
+        m_lastAddError = QStringLiteral("Ip Address");
         return false;
     }
     static const QRegularExpression macPattern(QStringLiteral("^[0-9A-F]{2}([-:][0-9A-F]{2}){5}$"));
     if (!macPattern.match(hw).hasMatch()) {
         qInfo("device table: \"%s\" is not a MAC address", qPrintable(hw));
+        m_lastAddError = QStringLiteral("Mac Address");
         return false;
     }
+    if (rowOfMac(hw) >= 0) {
+        qInfo("device table: \"%s\" is in the table already", qPrintable(hw));
+        m_lastAddError = QStringLiteral("Mac Address");
+        return false;
+    }
+    m_lastAddError.clear();
     Row r;
     r.name = n;
     r.ip = host.toString();
@@ -177,20 +197,108 @@ void DeviceTableModel::refresh()
         Row r;
         r.printerId = p.id;
         r.name = p.name;
-        // The simulated network: addresses follow the printer's serial.
-        const uint serial = p.id.mid(2).toUInt();
-        r.ip = QStringLiteral("192.168.1.%1").arg(101 + i);
-        r.mac = QStringLiteral("00-E0-4C-%1-%2-%3")
-                    .arg((serial >> 16) & 0xff, 2, 16, QLatin1Char('0'))
-                    .arg((serial >> 8) & 0xff, 2, 16, QLatin1Char('0'))
-                    .arg(serial & 0xff, 2, 16, QLatin1Char('0'))
-                    .toUpper();
+        r.ip = ipFor(i);
+        r.mac = macFor(p.id);
         r.status = statusFor(p.state, p.progress);
         beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size());
         m_rows << r;
         endInsertRows();
         emit countChanged();
     }
+}
+
+QString DeviceTableModel::ipFor(int index)
+{
+    return QStringLiteral("192.168.1.%1").arg(101 + index);
+}
+
+QString DeviceTableModel::macFor(const QString &printerId)
+{
+    // The simulated network: addresses follow the printer's serial.
+    const uint serial = printerId.mid(2).toUInt();
+    return QStringLiteral("00-E0-4C-%1-%2-%3")
+        .arg((serial >> 16) & 0xff, 2, 16, QLatin1Char('0'))
+        .arg((serial >> 8) & 0xff, 2, 16, QLatin1Char('0'))
+        .arg(serial & 0xff, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+int DeviceTableModel::rowOfMac(const QString &mac) const
+{
+    const QString hw = mac.trimmed().toUpper();
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).mac == hw)
+            return row;
+    }
+    return -1;
+}
+
+int DeviceTableModel::announce(const QString &name, const QString &ip, const QString &mac, const QString &printerId)
+{
+    const QString hw = mac.trimmed().toUpper();
+    const int row = rowOfMac(hw);
+    if (row >= 0) {
+        Row &r = m_rows[row];
+        if (r.ip == ip && r.name == name)
+            return row;
+        qInfo("device table: %s answers again, now at %s", qPrintable(hw), qPrintable(ip));
+        r.ip = ip;
+        r.name = name;
+        const QModelIndex i = index(row);
+        emit dataChanged(i, i, {NameRole, IpAddrRole});
+        return row;
+    }
+    Row r;
+    r.printerId = printerId;
+    r.name = name;
+    r.ip = ip;
+    r.mac = hw;
+    r.status = liveStatus(r);
+    beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size());
+    m_rows << r;
+    endInsertRows();
+    emit countChanged();
+    return m_rows.size() - 1;
+}
+
+QString DeviceTableModel::nameAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).name : QString();
+}
+
+QString DeviceTableModel::ipAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).ip : QString();
+}
+
+QString DeviceTableModel::macAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).mac : QString();
+}
+
+QVector<int> DeviceTableModel::selectedRows() const
+{
+    QVector<int> rows;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).checked)
+            rows << row;
+    }
+    return rows;
+}
+
+void DeviceTableModel::setTransferStatus(int row, int status, bool hold)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    Row &r = m_rows[row];
+    r.held = hold;
+    // Released, a simulated printer shows its print state again.
+    const int shown = hold || r.printerId.isEmpty() ? status : liveStatus(r);
+    if (shown == r.status)
+        return;
+    r.status = shown;
+    const QModelIndex i = index(row);
+    emit dataChanged(i, i, {StatusRole});
 }
 
 int DeviceTableModel::statusFor(int state, double progress)
@@ -223,6 +331,8 @@ int DeviceTableModel::liveStatus(const Row &row) const
 void DeviceTableModel::updateStatuses()
 {
     for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).held)
+            continue;
         const int status = liveStatus(m_rows.at(row));
         if (status == m_rows.at(row).status)
             continue;

@@ -38,6 +38,9 @@ public:
     Q_INVOKABLE int getSelectRowCount() const;
     Q_INVOKABLE void delAllSelectRow();
     Q_INVOKABLE bool addTableData(const QString &name, const QString &ip, const QString &mac);
+    // The field the last refused addTableData() did not take ("Name",
+    // "Ip Address" or "Mac Address"); empty after a row was added.
+    Q_INVOKABLE QString lastAddError() const { return m_lastAddError; }
     Q_INVOKABLE void setTranslateZip(bool zip);
     bool translateZip() const { return m_zip; }
     // Looks for the simulated printers again: those not in the table come back.
@@ -45,6 +48,21 @@ public:
 
     // The status code of a printer's state and progress (see the roles).
     static int statusFor(int state, double progress);
+    // The simulated network's addresses of the n-th simulated printer.
+    static QString ipFor(int index);
+    static QString macFor(const QString &printerId);
+
+    // A printer answered a search: one row per MAC address; a known one takes
+    // the new name and address. Returns the row.
+    int announce(const QString &name, const QString &ip, const QString &mac, const QString &printerId = QString());
+    int rowOfMac(const QString &mac) const;
+    QString nameAt(int row) const;
+    QString ipAt(int row) const;
+    QString macAt(int row) const;
+    QVector<int> selectedRows() const;
+    // A transfer owns the row's status while it runs and, once finished,
+    // until the printer's print state changes; release hands it back.
+    void setTransferStatus(int row, int status, bool hold);
 
 signals:
     void countChanged();
@@ -59,6 +77,7 @@ private:
         QString mac;
         bool checked = false;
         int status = 0;
+        bool held = false; // status set by a transfer
     };
     int liveStatus(const Row &row) const;
     void updateStatuses();
@@ -67,4 +86,5 @@ private:
     QPointer<PrinterFleet> m_printers;
     QVector<Row> m_rows;
     bool m_zip = false;
+    QString m_lastAddError;
 };

@@ -41,6 +41,10 @@ double SceneModel::maxHeight() const
 
 void SceneModel::addModel(const QString &shape)
 {
+    if (shape == QLatin1String("oversized")) {
+        addOversizedModel();
+        return;
+    }
     static const QStringList shapes {QStringLiteral("cube"), QStringLiteral("cylinder"), QStringLiteral("sphere"),
                                      QStringLiteral("cone"), QStringLiteral("damaged")};
     Model m;
@@ -138,5 +142,50 @@ void SceneModel::splitSelected()
     }
     m_models << parts;
     qInfo("scene: split into %d more parts", int(parts.size()));
+    emit changed();
+}
+
+void SceneModel::removeRows(const QVariantList &rows)
+{
+    QVector<bool> drop(m_models.size(), false);
+    for (const QVariant &r : rows) {
+        bool ok = false;
+        const int row = r.toInt(&ok);
+        if (ok && row >= 0 && row < m_models.size())
+            drop[row] = true;
+    }
+    QVector<Model> kept;
+    for (int i = 0; i < m_models.size(); ++i) {
+        if (!drop.at(i))
+            kept << m_models.at(i);
+    }
+    const int removed = m_models.size() - kept.size();
+    m_models = kept;
+    qInfo("scene: deleted %d models (%d left)", removed, int(m_models.size()));
+    emit changed();
+}
+
+void SceneModel::selectRows(const QVariantList &rows)
+{
+    for (Model &m : m_models)
+        m.selected = false;
+    for (const QVariant &r : rows) {
+        bool ok = false;
+        const int row = r.toInt(&ok);
+        if (ok && row >= 0 && row < m_models.size())
+            m_models[row].selected = true;
+    }
+    emit changed();
+}
+
+void SceneModel::addOversizedModel()
+{
+    // A cube as any other, then made larger than every build plate.
+    addModel(QStringLiteral("cube"));
+    Model &m = m_models.last();
+    m.size = 500.0;
+    m.height = 500.0;
+    m.name = QStringLiteral("oversized_%1").arg(m_serial);
+    qInfo("scene: %s is %g mm wide", qPrintable(m.name), m.size);
     emit changed();
 }

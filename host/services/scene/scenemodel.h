@@ -107,6 +107,12 @@ public:
     QString supportMode() const { return m_supportMode; }
     void setSupportMode(const QString &mode);
 
+    // For the right-hand panel: rows of models() to remove or to select
+    // (the others are deselected); a cube larger than any build plate.
+    Q_INVOKABLE void removeRows(const QVariantList &rows);
+    Q_INVOKABLE void selectRows(const QVariantList &rows);
+    Q_INVOKABLE void addOversizedModel();
+
 signals:
     void changed();
     void supportEditingChanged();

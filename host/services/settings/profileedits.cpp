@@ -64,9 +64,13 @@ bool HostReceiver::loadMaterials(const QString &fileName)
 
 QStringList HostReceiver::materialNames() const
 {
+    // Profiles are made for filaments; resins have no print profile here.
     QStringList names;
-    for (const QVariant &m : m_materials)
-        names << m.toMap().value(QStringLiteral("name")).toString();
+    for (const QVariant &m : m_materials) {
+        const QVariantMap entry = m.toMap();
+        if (entry.value(QStringLiteral("kind")).toString() != QLatin1String("resin"))
+            names << entry.value(QStringLiteral("name")).toString();
+    }
     return names;
 }
 
@@ -196,4 +200,13 @@ bool HostReceiver::saveNewProfile(const QString &name, const QString &printer, c
                         .arg(trimmed, printer, material, oldProfile.isEmpty() ? tr("the defaults") : oldProfile));
     emit profileCreated(trimmed);
     return true;
+}
+
+void HostReceiver::deleteProfilebtn()
+{
+    if (!m_profiles)
+        return;
+    const QString name = m_profiles->currentName();
+    if (m_profiles->removeCurrentProfile())
+        m_shell->notify(tr("Profile %1 deleted").arg(name));
 }

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAbstractListModel>
+#include "settingmap.h"
 
-class SettingMap;
+#include <QAbstractListModel>
+#include <QVector>
+
 
 // Context object "objModel": the print profiles of the current printer, roles
-// modelDataName and modelDataLayer (layer height in mm).
+// modelDataName and modelDataLayer (layer height in mm). The profiles of the
+// data file serve every printer and come first, "high", "middle" and "low"
+// leading; a profile made for a printer is listed for that printer only.
 class ProfileModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -29,13 +33,23 @@ public:
     Q_INVOKABLE void setSelectIndex(int index);
 
     // Host side: appends a new profile to the list and selects it. Returns
-    // its row, or -1 when the name is empty or taken.
+    // its row, or -1 when the name is empty or taken; a profile for another
+    // printer than the listed one is kept unlisted (the result is the count).
     int addProfile(const QString &name, const QVariantMap &values, const QString &printer = QString(),
                    const QString &material = QString());
     // Host side: the record values become the current profile's values.
     bool storeCurrentProfile();
     // Host side: the current profile's values back into the records.
     bool reloadCurrentProfile();
+    // Host side: lists the profiles of this printer (the standard one
+    // selected). With no printer every profile is listed.
+    void setPrinter(const QString &printer);
+    QString printer() const { return m_printer; }
+    // Host side: removes the current profile (never one of the first three
+    // rows); the row before it, or the first, becomes current.
+    bool removeCurrentProfile();
+    // The row of a profile, or -1.
+    Q_INVOKABLE int rowOf(const QString &name) const;
 
 signals:
     void countChanged();
@@ -43,8 +57,13 @@ signals:
 
 private:
     void rebuild();
+    void listRows();
+    const SettingMap::Profile &profileAt(int row) const;
     double layerHeight(int row) const;
 
     SettingMap *m_settings;
+    QString m_printer;
+    // Positions in the setting map's profiles, one per row.
+    QVector<int> m_rows;
     int m_current = -1;
 };

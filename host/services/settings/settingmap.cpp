@@ -266,6 +266,15 @@ bool SettingMap::addProfile(const Profile &profile)
     return true;
 }
 
+bool SettingMap::removeProfile(const QString &name)
+{
+    const int i = profileIndex(name);
+    if (i < 0)
+        return false;
+    m_profiles.remove(i);
+    return true;
+}
+
 bool SettingMap::storeProfile(const QString &name)
 {
     const int index = profileIndex(name);

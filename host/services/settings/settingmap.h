@@ -50,6 +50,8 @@ public:
     // Appends a profile; false (nothing added) when its name is empty or
     // already taken, whatever the case of its letters.
     bool addProfile(const Profile &profile);
+    // Removes a profile; false for an unknown one.
+    bool removeProfile(const QString &name);
     // Keeps the records' custom values as the profile's values (the records
     // themselves do not change). Returns false for an unknown profile.
     bool storeProfile(const QString &name);

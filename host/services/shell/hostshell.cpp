@@ -256,7 +256,8 @@ QStringList HostShell::knownActions()
             QStringLiteral("printer:manager"),
             QStringLiteral("material:manager"),
             QStringLiteral("cloud:library"),
-            QStringLiteral("cloud:login")};
+            QStringLiteral("cloud:login"),
+            QStringLiteral("preview:")};
 }
 
 void HostShell::dispatch(Command *command)
@@ -334,6 +335,10 @@ bool HostShell::runAction(const QString &action, const QString &origin)
     if (verb == QLatin1String("view")) {
         emit viewRequested(arg);
         notify(tr("View: %1").arg(arg));
+        return true;
+    }
+    if (verb == QLatin1String("preview") && !arg.isEmpty()) {
+        emit previewCommand(arg);
         return true;
     }
     if (action == QLatin1String("slice")) {
@@ -482,13 +487,21 @@ void HostReceiver::setBlur(int value)
 {
     qInfo("relief smoothing %d", value);
 }
+void HostReceiver::setNetwork(QObject *network, QObject *table, QObject *laserScene)
+{
+    m_network = network;
+    m_table = table;
+    m_laserScene = laserScene;
+}
 void HostReceiver::startSearchWifi()
 {
-    m_shell->notify(tr("Searching for printers on the network ..."));
+    if (!m_network || !QMetaObject::invokeMethod(m_network, "startSearchWifi"))
+        m_shell->notify(tr("Searching for printers on the network ..."));
 }
 void HostReceiver::sendSliceFile()
 {
-    m_shell->notify(tr("Sending the slice to the printer ..."));
+    if (!m_network || !QMetaObject::invokeMethod(m_network, "sendSliceFile"))
+        m_shell->notify(tr("Sending the slice to the printer ..."));
 }
 QObject *HostReceiver::getSlicePlugin() const
 {

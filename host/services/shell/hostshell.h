@@ -96,6 +96,9 @@ signals:
     void closeRequested();
     void viewRequested(const QString &view);
     void uiRequested(const QString &what);
+    // A "preview:..." command (benchmark model, currency, legend, printer
+    // kind), run by the preview controller.
+    void previewCommand(const QString &what);
 
 private:
     SceneModel *m_scene;
@@ -147,6 +150,11 @@ public:
     Q_INVOKABLE void startSearchWifi();
     Q_INVOKABLE void sendSliceFile();
     Q_INVOKABLE QObject *getSlicePlugin() const;
+    // The network printers: search and send go to the network service, the
+    // table dialogs show its table; the laser dialog saves through the scene.
+    void setNetwork(QObject *network, QObject *table, QObject *laserScene);
+    Q_INVOKABLE QObject *getTableModel() const { return m_table; }
+    Q_INVOKABLE QObject *getLaserScene() const { return m_laserScene; }
 
     // ---- the profile dialogs ------------------------------------------------
     // The right-hand panel relays the editors' signals under its own names;
@@ -181,6 +189,8 @@ public slots:
     void resetbtn();
     // Save in an editor: the records' custom values become the profile's.
     void saveProfilebtn();
+    // The current profile is deleted (the panel has confirmed it).
+    void deleteProfilebtn();
     // The printer of the new-profile dialog changed.
     void printerchanged(const QString &printer);
     // Creates a profile from the new-profile dialog: a copy of oldProfile
@@ -201,6 +211,9 @@ private:
     QString currentProfileName() const;
 
     HostShell *m_shell;
+    QPointer<QObject> m_network;
+    QPointer<QObject> m_table;
+    QPointer<QObject> m_laserScene;
     SceneModel *m_scene;
     SlicerService *m_slicer;
     SettingMap *m_settings = nullptr;
