@@ -51,53 +51,59 @@ Row {
         }
     }
 
-    Row {
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
-        Text {
-            id: spaceLabel
+    // a fixed place, so "Quit" stays put whatever the storage text
+    Item {
+        width: 200
+        height: 70
+        Row {
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Remaining Space:")
-            color: Constants.textColor
-            font.family: Constants.labelFontFamily
-            font.weight: Constants.labelFontWeight
-            font.pixelSize: 12
-        }
-        Column {
-            anchors.verticalCenter: parent.verticalCenter
-            // the bar takes what the label leaves of 170 px; the text may be wider
-            readonly property real barWidth: Math.max(40, 170 - spaceLabel.width)
-            width: Math.max(barWidth, storageLine.implicitWidth)
-            spacing: 3
+            spacing: 6
             Text {
-                id: storageLine
-                objectName: "storageText"
-                width: parent.width
-                text: header.storageText
-                horizontalAlignment: Text.AlignHCenter
+                id: spaceLabel
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Remaining Space:")
                 color: Constants.textColor
                 font.family: Constants.labelFontFamily
                 font.weight: Constants.labelFontWeight
                 font.pixelSize: 12
             }
-            CusProgressBar {
-                id: storageBar
-                objectName: "storageBar"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.barWidth
-                height: 3
-                padding: 0
-                value: header.storagePercent
-                background: Rectangle { color: Constants.progressBarBgColor }
-                contentItem: Item {
-                    Rectangle {
-                        width: storageBar.visualPosition * parent.width
-                        height: parent.height
-                        color: "#1E9BE2"
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                // the bar takes what the label leaves of 170 px; the text may be wider
+                readonly property real barWidth: Math.max(40, 170 - spaceLabel.width)
+                width: Math.max(barWidth, storageLine.implicitWidth)
+                spacing: 3
+                Text {
+                    id: storageLine
+                    objectName: "storageText"
+                    width: parent.width
+                    text: header.storageText
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Constants.textColor
+                    font.family: Constants.labelFontFamily
+                    font.weight: Constants.labelFontWeight
+                    font.pixelSize: 12
+                }
+                CusProgressBar {
+                    id: storageBar
+                    objectName: "storageBar"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.barWidth
+                    height: 3
+                    padding: 0
+                    value: header.storagePercent
+                    background: Rectangle { color: Constants.progressBarBgColor }
+                    contentItem: Item {
+                        Rectangle {
+                            width: storageBar.visualPosition * parent.width
+                            height: parent.height
+                            color: "#1E9BE2"
+                        }
                     }
                 }
             }
         }
+
     }
 
     Item {

@@ -179,12 +179,14 @@ QString UserCentreService::failureMode() const
     return m_cloud ? m_cloud->failureMode() : QString();
 }
 
-void UserCentreService::later(std::function<void()> answer)
+void UserCentreService::later(std::function<void()> answer, std::function<void()> dropped)
 {
     const int session = m_session;
-    QTimer::singleShot(latencyOf(m_cloud), this, [this, session, answer] {
+    QTimer::singleShot(latencyOf(m_cloud), this, [this, session, answer, dropped] {
         if (session == m_session && signedIn())
             answer();
+        else if (dropped)
+            dropped();
     });
 }
 
@@ -411,7 +413,7 @@ void UserCentreService::importGCode(const QString &id, const QString &name, cons
             m_shell->setMode(QStringLiteral("preview"));
         qInfo("user centre: slice %s imported", qPrintable(id));
         emit importFinished(true, tr("Slice %1 imported: the preview shows it").arg(name));
-    });
+    }, [this] { emit importFinished(false, tr("The import stopped: the session ended")); });
 }
 
 void UserCentreService::importModel(const QString &id, int count, int modelType)
@@ -444,7 +446,7 @@ void UserCentreService::importModel(const QString &id, int count, int modelType)
             m_scene->addModel(QLatin1String(shapes[(qHash(id) + uint(i)) % 4]));
         qInfo("user centre: model group %s imported (%d models)", qPrintable(id), n);
         emit importFinished(true, tr("%1 imported: %2 models added to the plate").arg(name).arg(n));
-    });
+    }, [this] { emit importFinished(false, tr("The import stopped: the session ended")); });
 }
 
 void UserCentreService::shareModel(const QString &id)

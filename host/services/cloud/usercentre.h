@@ -120,10 +120,9 @@ signals:
     void sessionExpired(const QString &message);
 
 private:
-    // Runs answer after the cloud's latency, unless the session changed
-    // meanwhile; in a failure mode reports the failure instead and returns
-    // the spoilt document to deliver (empty: deliver nothing).
-    void later(std::function<void()> answer);
+    // Runs answer after the cloud's latency, or dropped instead when the
+    // session ended meanwhile.
+    void later(std::function<void()> answer, std::function<void()> dropped = nullptr);
     QString failureMode() const;
     bool expiredNow();
     QByteArray spoil(const QByteArray &doc) const;
