@@ -11,10 +11,7 @@ Row {
     property var mainWindow: null
     property var strip: null
     readonly property var dialog: dialogLoader.item
-    // Dialogs that may not be in the bundle yet; the entry that owns the
-    // printer control dialog offers openOnDevice(name, id, tbid) and
-    // openOnFile(id, type).
-    readonly property string printerControlEntry: "printControlEntry"
+    readonly property string printerControlEntry: "printInformationEntry"
 
     spacing: 6
 
@@ -47,15 +44,15 @@ Row {
                                hostUserCentre.usedSpace, hostUserCentre.maxSpace)
     }
 
+    // The printer control dialog belongs to the print information entry,
+    // which opens it on a device or on a cloud file (and explains when the
+    // bundle has no such dialog yet).
     function openPrinterControl(onDevice, a, b, c) {
         var owner = strip ? strip.entry(printerControlEntry) : null
-        if (owner && hostShell.componentUrl("PrintControlInfoDlg") !== "") {
-            if (onDevice)
-                owner.openOnDevice(a, b, c)
-            else
-                owner.openOnFile(a, b)
-            return true
-        }
+        if (owner && onDevice && typeof owner.openPrintControl === "function")
+            return owner.openPrintControl(a, b, c)
+        if (owner && !onDevice && typeof owner.openPrintControlOnFile === "function")
+            return owner.openPrintControlOnFile(a)
         notify(onDevice ? qsTr("The printer control dialog is not available yet: %1 cannot be opened").arg(a)
                         : qsTr("The printer control dialog is not available yet: the slice cannot be printed"), true)
         return false
@@ -138,6 +135,17 @@ Row {
                 entry.dialog.clearUserData()
                 entry.dialog.close()
             }
+        }
+    }
+
+    // G-code files uploaded to the cloud join the account's slices.
+    Connections {
+        target: typeof hostUploads !== "undefined" ? hostUploads : null
+        ignoreUnknownSignals: true
+        function onAnswered(upload, document) {
+            var files = hostUploads.files()
+            if (files.length > 0)
+                hostUserCentre.addUploadedSlice(String(files[0].id), String(files[0].name))
         }
     }
 

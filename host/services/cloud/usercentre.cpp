@@ -486,6 +486,13 @@ void UserCentreService::pauseGetDeviceTask(const QString &pause)
         m_devices->stop();
 }
 
+void UserCentreService::addUploadedSlice(const QString &id, const QString &name)
+{
+    if (!signedIn() || id.isEmpty() || indexOf(m_account.slices, id) >= 0)
+        return;
+    m_account.slices.prepend(Item {id, name, 1, 1});
+}
+
 void UserCentreService::addUploadedModel(const QString &id, const QString &name, int count)
 {
     if (!signedIn() || id.isEmpty() || indexOf(m_account.models, id) >= 0)

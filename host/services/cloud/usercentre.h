@@ -93,8 +93,10 @@ public:
     // "loginout" and "exit" stop the device polling.
     Q_INVOKABLE void pauseGetDeviceTask(const QString &pause);
 
-    // Seams for the model upload and the model library: a model group just
-    // uploaded, and a library group marked as favourite, join the account.
+    // Seams for the uploads and the model library: a G-code file or a model
+    // group just uploaded, and a library group marked as favourite, join the
+    // account.
+    Q_INVOKABLE void addUploadedSlice(const QString &id, const QString &name);
     Q_INVOKABLE void addUploadedModel(const QString &id, const QString &name, int count);
     Q_INVOKABLE void addFavorite(const QString &id, const QString &name, int count);
 
