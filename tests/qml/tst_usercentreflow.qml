@@ -55,8 +55,14 @@ Item {
             return found
         }
         function signInAndOpen(index) {
-            mouseClick(walk(entry, "demoSignIn_" + index))
+            mouseClick(walk(entry, "demoSignInButton"))
+            var menu = findChild(entry, "demoSignInMenu")
+            tryCompare(menu, "opened", true)
+            var item = menu.itemAt(index)
+            verify(item, "no demo account " + index)
+            mouseClick(item)
             verify(hostUserCentre.signedIn)
+            tryCompare(menu, "visible", false)
             tryVerify(function () { return dlg.serDeviceNameArray.length > 0 })
             mouseClick(walk(entry, "userCentreButton"))
             tryCompare(dlg, "visible", true)

@@ -3,6 +3,7 @@
 // it, with the title bar's calls and relays, fed by hostUserCentre. Until the
 // cloud sign-in exists, the demo accounts are signed in from here.
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import PlyvoUI 1.0
 
 Row {
@@ -151,23 +152,35 @@ Row {
 
     BasicButton {
         objectName: "userCentreButton"
-        width: 150
+        width: 100
         height: 26
         btnRadius: 3
-        text: hostUserCentre.signedIn ? qsTr("User Centre (%1)").arg(hostUserCentre.nickName) : qsTr("User Centre")
+        text: qsTr("User Centre")
         onSigButtonClicked: entry.openUserCentre("gcode")
     }
 
     // The account stand-in: while nobody is signed in, a demo account is chosen here.
-    Repeater {
-        model: hostUserCentre.signedIn ? [] : hostUserCentre.accounts
-        BasicButton {
-            objectName: "demoSignIn_" + index
-            width: 150
-            height: 26
-            btnRadius: 3
-            text: qsTr("Sign in: %1").arg(modelData.nickName)
-            onSigButtonClicked: hostUserCentre.signIn(modelData.id)
+    BasicButton {
+        id: demoButton
+        objectName: "demoSignInButton"
+        visible: !hostUserCentre.signedIn
+        width: 110
+        height: 26
+        btnRadius: 3
+        text: qsTr("Demo sign-in")
+        onSigButtonClicked: demoMenu.popup(demoButton, 0, demoButton.height)
+
+        Menu {
+            id: demoMenu
+            objectName: "demoSignInMenu"
+            Repeater {
+                model: hostUserCentre.accounts
+                MenuItem {
+                    objectName: "demoSignIn_" + index
+                    text: modelData.nickName
+                    onTriggered: hostUserCentre.signIn(modelData.id)
+                }
+            }
         }
     }
 }
