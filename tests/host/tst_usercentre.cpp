@@ -213,10 +213,12 @@ private slots:
         c->signIn(QStringLiteral("100231"));
         c->addUploadedModel(QStringLiteral("up-1"), QStringLiteral("Just uploaded"), 2);
         c->addFavorite(QStringLiteral("grp1200"), QStringLiteral("Library favourite"), 1);
-        QCOMPARE(parse(c->listDocument(QStringLiteral("model"), QString(), 10))["result"]["list"][0]["groupName"].toString(),
-                 QStringLiteral("Just uploaded"));
-        QCOMPARE(parse(c->listDocument(QStringLiteral("favorited"), QString(), 10))["result"]["list"][0]["id"].toString(),
-                 QStringLiteral("grp1200"));
+        QCOMPARE(
+            parse(c->listDocument(QStringLiteral("model"), QString(), 10))["result"]["list"][0]["groupName"].toString(),
+            QStringLiteral("Just uploaded"));
+        QCOMPARE(
+            parse(c->listDocument(QStringLiteral("favorited"), QString(), 10))["result"]["list"][0]["id"].toString(),
+            QStringLiteral("grp1200"));
     }
 
     void pollingFeedsAndStops()
@@ -277,7 +279,8 @@ private slots:
         const QImage slice = UserCentreImageProvider::render(QStringLiteral("slice/gc-1"), QSize());
         QCOMPARE(slice.size(), QSize(239, 164));
         QCOMPARE(UserCentreImageProvider::render(QStringLiteral("avatar/1"), QSize()).size(), QSize(70, 70));
-        QCOMPARE(UserCentreImageProvider::render(QStringLiteral("model/x"), QSize(5000, 5000)).size(), QSize(1024, 1024));
+        QCOMPARE(UserCentreImageProvider::render(QStringLiteral("model/x"), QSize(5000, 5000)).size(),
+                 QSize(1024, 1024));
         QVERIFY(slice != UserCentreImageProvider::render(QStringLiteral("slice/gc-2"), QSize()));
     }
 };

@@ -31,8 +31,9 @@ int latencyOf(CloudService *cloud)
 
 QJsonObject envelope(const QJsonObject &result)
 {
-    return QJsonObject {
-        {QStringLiteral("code"), 0}, {QStringLiteral("msg"), QStringLiteral("success")}, {QStringLiteral("result"), result}};
+    return QJsonObject {{QStringLiteral("code"), 0},
+                        {QStringLiteral("msg"), QStringLiteral("success")},
+                        {QStringLiteral("result"), result}};
 }
 } // namespace
 
@@ -80,28 +81,28 @@ UserCentreService::Account UserCentreService::demoAccount(const QString &userId,
         a.devices << d;
         return a;
     }
-    a.nickName = nickName.isEmpty() ? (userId == QLatin1String("100231") ? QStringLiteral("Mara Demo")
-                                                                         : QStringLiteral("User %1").arg(userId))
-                                    : nickName;
+    a.nickName = nickName.isEmpty()
+        ? (userId == QLatin1String("100231") ? QStringLiteral("Mara Demo") : QStringLiteral("User %1").arg(userId))
+        : nickName;
     a.used = 1610612736; // 1.5 GiB
     a.max = qint64(5) * 1024 * 1024 * 1024;
     const QStringList parts {QStringLiteral("bracket"), QStringLiteral("gear"), QStringLiteral("hinge"),
-                             QStringLiteral("clip"), QStringLiteral("knob"), QStringLiteral("vase")};
+                             QStringLiteral("clip"),    QStringLiteral("knob"), QStringLiteral("vase")};
     for (int i = 0; i < 23; ++i)
         a.slices << Item {QStringLiteral("gc-%1-%2").arg(userId).arg(i + 1),
                           QStringLiteral("%1_%2.gcode").arg(parts.at(i % parts.size())).arg(i + 1), 1, 1};
     const int states[14] = {1, 1, 0, 1, 2, 1, 1, 0, 1, 1, 1, 2, 1, 0};
     for (int i = 0; i < 14; ++i)
         a.cloudSlices << Item {QStringLiteral("cs-%1-%2").arg(userId).arg(i + 1),
-                               QStringLiteral("Cloud %1 %2").arg(parts.at((i + 2) % parts.size())).arg(i + 1), states[i],
-                               1};
+                               QStringLiteral("Cloud %1 %2").arg(parts.at((i + 2) % parts.size())).arg(i + 1),
+                               states[i], 1};
     for (int i = 0; i < 12; ++i)
         a.models << Item {QStringLiteral("um-%1-%2").arg(userId).arg(i + 1),
                           QStringLiteral("My %1 set %2").arg(parts.at(i % parts.size())).arg(i + 1), 1, 1 + i % 3};
     // favourites from the model library (its groups are "grp1000" on)
     for (int i = 0; i < 6; ++i)
-        a.favorites << Item {QStringLiteral("grp%1").arg(1003 + 7 * i), QStringLiteral("Sample model %1").arg(4 + 7 * i),
-                             1, 1 + (3 + 7 * i) % 4};
+        a.favorites << Item {QStringLiteral("grp%1").arg(1003 + 7 * i),
+                             QStringLiteral("Sample model %1").arg(4 + 7 * i), 1, 1 + (3 + 7 * i) % 4};
     for (int i = 0; i < 5; ++i)
         a.purchases << Item {QStringLiteral("pm-%1-%2").arg(userId).arg(i + 1),
                              QStringLiteral("Premium %1 pack").arg(parts.at((i + 3) % parts.size())), 1, 2 + i};
@@ -247,9 +248,10 @@ QByteArray UserCentreService::listDocument(const QString &kind, const QVariant &
     for (int i = start; i < end; ++i) {
         const Item &it = items->at(i);
         if (numbered) {
-            QJsonObject e {{QStringLiteral("id"), it.id},
-                           {QStringLiteral("thumbnail"), picture("slice", it.id)},
-                           {QStringLiteral("downloadLink"), QStringLiteral("https://cloud.plyvo.invalid/gcode/%1").arg(it.id)}};
+            QJsonObject e {
+                {QStringLiteral("id"), it.id},
+                {QStringLiteral("thumbnail"), picture("slice", it.id)},
+                {QStringLiteral("downloadLink"), QStringLiteral("https://cloud.plyvo.invalid/gcode/%1").arg(it.id)}};
             if (kind == QLatin1String("cloudslice")) {
                 e.insert(QStringLiteral("state"), it.state);
                 e.insert(QStringLiteral("modelInfo"), QJsonObject {{QStringLiteral("name"), it.name}});
@@ -266,7 +268,8 @@ QByteArray UserCentreService::listDocument(const QString &kind, const QVariant &
                 {QStringLiteral("modelCount"), it.count}};
         }
     }
-    QJsonObject result {{QStringLiteral("list"), list}, {QStringLiteral("count"), list.size()},
+    QJsonObject result {{QStringLiteral("list"), list},
+                        {QStringLiteral("count"), list.size()},
                         {QStringLiteral("total"), items->size()}};
     if (!numbered)
         result.insert(QStringLiteral("nextCursor"), end < items->size() ? QStringLiteral("c%1").arg(end) : QString());
@@ -398,22 +401,25 @@ void UserCentreService::importGCode(const QString &id, const QString &name, cons
         emit importFinished(false, tr("Sign in to import slices"));
         return;
     }
-    later([this, id, name] {
-        if (expiredNow()) {
-            emit importFinished(false, kExpired);
-            return;
-        }
-        const bool known = indexOf(m_account.slices, id) >= 0 || indexOf(m_account.cloudSlices, id) >= 0;
-        if (!failureMode().isEmpty() || !known) {
-            emit importFinished(false, known ? tr("The slice %1 could not be downloaded").arg(name)
-                                             : tr("The slice %1 is no longer in your cloud space").arg(name));
-            return;
-        }
-        if (m_shell)
-            m_shell->setMode(QStringLiteral("preview"));
-        qInfo("user centre: slice %s imported", qPrintable(id));
-        emit importFinished(true, tr("Slice %1 imported: the preview shows it").arg(name));
-    }, [this] { emit importFinished(false, tr("The import stopped: the session ended")); });
+    later(
+        [this, id, name] {
+            if (expiredNow()) {
+                emit importFinished(false, kExpired);
+                return;
+            }
+            const bool known = indexOf(m_account.slices, id) >= 0 || indexOf(m_account.cloudSlices, id) >= 0;
+            if (!failureMode().isEmpty() || !known) {
+                emit importFinished(false,
+                                    known ? tr("The slice %1 could not be downloaded").arg(name)
+                                          : tr("The slice %1 is no longer in your cloud space").arg(name));
+                return;
+            }
+            if (m_shell)
+                m_shell->setMode(QStringLiteral("preview"));
+            qInfo("user centre: slice %s imported", qPrintable(id));
+            emit importFinished(true, tr("Slice %1 imported: the preview shows it").arg(name));
+        },
+        [this] { emit importFinished(false, tr("The import stopped: the session ended")); });
 }
 
 void UserCentreService::importModel(const QString &id, int count, int modelType)
@@ -423,30 +429,33 @@ void UserCentreService::importModel(const QString &id, int count, int modelType)
         emit importFinished(false, tr("Sign in to import models"));
         return;
     }
-    later([this, id, count] {
-        if (expiredNow()) {
-            emit importFinished(false, kExpired);
-            return;
-        }
-        const Item *item = nullptr;
-        for (const QVector<Item> *items : {&m_account.models, &m_account.favorites, &m_account.purchases}) {
-            const int i = indexOf(*items, id);
-            if (i >= 0)
-                item = &items->at(i);
-        }
-        if (!failureMode().isEmpty() || !item) {
-            emit importFinished(false, item ? tr("The model group %1 could not be downloaded").arg(item->name)
-                                            : tr("The model group is no longer in your cloud space"));
-            return;
-        }
-        static const char *shapes[] = {"cube", "cylinder", "sphere", "cone"};
-        const int n = qBound(1, count > 0 ? count : item->count, 12);
-        const QString name = item->name;
-        for (int i = 0; i < n && m_scene; ++i)
-            m_scene->addModel(QLatin1String(shapes[(qHash(id) + uint(i)) % 4]));
-        qInfo("user centre: model group %s imported (%d models)", qPrintable(id), n);
-        emit importFinished(true, tr("%1 imported: %2 models added to the plate").arg(name).arg(n));
-    }, [this] { emit importFinished(false, tr("The import stopped: the session ended")); });
+    later(
+        [this, id, count] {
+            if (expiredNow()) {
+                emit importFinished(false, kExpired);
+                return;
+            }
+            const Item *item = nullptr;
+            for (const QVector<Item> *items : {&m_account.models, &m_account.favorites, &m_account.purchases}) {
+                const int i = indexOf(*items, id);
+                if (i >= 0)
+                    item = &items->at(i);
+            }
+            if (!failureMode().isEmpty() || !item) {
+                emit importFinished(false,
+                                    item ? tr("The model group %1 could not be downloaded").arg(item->name)
+                                         : tr("The model group is no longer in your cloud space"));
+                return;
+            }
+            static const char *shapes[] = {"cube", "cylinder", "sphere", "cone"};
+            const int n = qBound(1, count > 0 ? count : item->count, 12);
+            const QString name = item->name;
+            for (int i = 0; i < n && m_scene; ++i)
+                m_scene->addModel(QLatin1String(shapes[(qHash(id) + uint(i)) % 4]));
+            qInfo("user centre: model group %s imported (%d models)", qPrintable(id), n);
+            emit importFinished(true, tr("%1 imported: %2 models added to the plate").arg(name).arg(n));
+        },
+        [this] { emit importFinished(false, tr("The import stopped: the session ended")); });
 }
 
 void UserCentreService::shareModel(const QString &id)
@@ -458,8 +467,8 @@ void UserCentreService::shareModel(const QString &id)
             emit problem(tr("The link could not be made: the cloud does not answer"));
             return;
         }
-        const QString link = QStringLiteral("https://cloud.plyvo.invalid/model/%1").arg(QString::fromLatin1(
-            QUrl::toPercentEncoding(id)));
+        const QString link = QStringLiteral("https://cloud.plyvo.invalid/model/%1")
+                                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(id)));
         if (QClipboard *clipboard = QGuiApplication::clipboard())
             clipboard->setText(link);
         emit linkCopied(id, link);
@@ -509,13 +518,15 @@ void UserCentreService::addFavorite(const QString &id, const QString &name, int 
 
 // Pictures ---------------------------------------------------------------------
 
-UserCentreImageProvider::UserCentreImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) { }
+UserCentreImageProvider::UserCentreImageProvider() : QQuickImageProvider(QQuickImageProvider::Image)
+{ }
 
 QImage UserCentreImageProvider::render(const QString &id, const QSize &wanted)
 {
     const bool avatar = id.startsWith(QLatin1String("avatar/"));
-    QSize size = wanted.isValid() && wanted.width() > 0 && wanted.height() > 0 ? wanted
-                                                                                : (avatar ? QSize(70, 70) : QSize(239, 164));
+    QSize size = wanted.isValid() && wanted.width() > 0 && wanted.height() > 0
+        ? wanted
+        : (avatar ? QSize(70, 70) : QSize(239, 164));
     size = size.boundedTo(QSize(1024, 1024));
     const QByteArray hash = QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Md5);
     const QColor base = QColor::fromHsv(quint8(hash.at(0)) * 360 / 256, 110, 200);

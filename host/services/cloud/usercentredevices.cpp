@@ -60,10 +60,10 @@ QByteArray UserCentreDevices::deviceListDocument() const
                              {QStringLiteral("syLicense"), QStringLiteral("LIC-%1").arg(d.name)},
                              {QStringLiteral("tbId"), d.tbId}};
     }
-    return finish(QJsonObject {
-        {QStringLiteral("code"), 0},
-        {QStringLiteral("msg"), QStringLiteral("success")},
-        {QStringLiteral("result"), QJsonObject {{QStringLiteral("list"), list}, {QStringLiteral("count"), list.size()}}}});
+    return finish(QJsonObject {{QStringLiteral("code"), 0},
+                               {QStringLiteral("msg"), QStringLiteral("success")},
+                               {QStringLiteral("result"),
+                                QJsonObject {{QStringLiteral("list"), list}, {QStringLiteral("count"), list.size()}}}});
 }
 
 QByteArray UserCentreDevices::pictureMapDocument() const
@@ -71,8 +71,9 @@ QByteArray UserCentreDevices::pictureMapDocument() const
     QJsonArray list;
     for (const Device &d : m_devices) {
         const QString model = d.model.trimmed();
-        list << QJsonObject {{QStringLiteral("name"), model},
-                             {QStringLiteral("thumbnail"), QStringLiteral("qrc:/UI/photo/machineImage_%1.png").arg(model)}};
+        list << QJsonObject {
+            {QStringLiteral("name"), model},
+            {QStringLiteral("thumbnail"), QStringLiteral("qrc:/UI/photo/machineImage_%1.png").arg(model)}};
     }
     return finish(QJsonObject {{QStringLiteral("code"), 0},
                                {QStringLiteral("result"), QJsonObject {{QStringLiteral("list"), list}}}});
@@ -91,26 +92,22 @@ QByteArray UserCentreDevices::propertiesDocument(const Device &d) const
     auto entry = [](const char *key, const QJsonValue &value) {
         return QJsonObject {{QStringLiteral("key"), QLatin1String(key)}, {QStringLiteral("value"), value}};
     };
-    const QJsonArray result {entry("active", d.online),
-                             entry("connect", d.connected ? 1 : 0),
-                             entry("tfCard", d.card ? 1 : 0),
-                             entry("model", d.model),
-                             entry("state", d.state),
-                             entry("video", QStringLiteral("0"))};
+    const QJsonArray result {entry("active", d.online),       entry("connect", d.connected ? 1 : 0),
+                             entry("tfCard", d.card ? 1 : 0), entry("model", d.model),
+                             entry("state", d.state),         entry("video", QStringLiteral("0"))};
     return finish(QJsonObject {{QStringLiteral("code"), 0}, {QStringLiteral("result"), result}});
 }
 
 QByteArray UserCentreDevices::realTimeDocument(const Device &d) const
 {
     auto first = [](const QJsonValue &v) { return QJsonArray {QJsonObject {{QStringLiteral("value"), v}}}; };
-    return finish(QJsonObject {
-        {QStringLiteral("code"), 0},
-        {QStringLiteral("result"),
-         QJsonObject {{QStringLiteral("nozzleTemp"), first(d.state == 1 ? 205 : 26)},
-                      {QStringLiteral("bedTemp"), first(d.state == 1 ? 60 : 25)},
-                      {QStringLiteral("printProgress"), first(qRound(d.progress))},
-                      {QStringLiteral("curFeedratePct"), first(100)},
-                      {QStringLiteral("printJobTime"), first(qRound(d.progress * 36))}}}});
+    return finish(QJsonObject {{QStringLiteral("code"), 0},
+                               {QStringLiteral("result"),
+                                QJsonObject {{QStringLiteral("nozzleTemp"), first(d.state == 1 ? 205 : 26)},
+                                             {QStringLiteral("bedTemp"), first(d.state == 1 ? 60 : 25)},
+                                             {QStringLiteral("printProgress"), first(qRound(d.progress))},
+                                             {QStringLiteral("curFeedratePct"), first(100)},
+                                             {QStringLiteral("printJobTime"), first(qRound(d.progress * 36))}}}});
 }
 
 void UserCentreDevices::sendDeviceList()
@@ -129,8 +126,8 @@ void UserCentreDevices::pollOnce()
             }
         }
         if (d.online)
-            emit feed(QStringLiteral("updateDeviceInformation_NewIOT_RealTime"),
-                      QString::fromUtf8(realTimeDocument(d)), d.name);
+            emit feed(QStringLiteral("updateDeviceInformation_NewIOT_RealTime"), QString::fromUtf8(realTimeDocument(d)),
+                      d.name);
         emit feed(QStringLiteral("updateDeviceStatus"), QString::fromUtf8(statusDocument(d)), d.name);
         if (d.online)
             emit feed(QStringLiteral("updateDeviceInformation_NewIOT"), QString::fromUtf8(propertiesDocument(d)),
