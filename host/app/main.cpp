@@ -96,7 +96,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption firstFrameOpt(QStringLiteral("exit-after-first-frame"),
                                            QStringLiteral("Print the time to the first frame and quit (benchmark)."));
     const QCommandLineOption printersOpt(QStringLiteral("printers"),
-                                         QStringLiteral("Number of printers at start (0: none, add one first)."),
+                                         QStringLiteral("Printers at start: N added printers (0: none, add one first) "
+                                                        "and at least 3 cloud printers of the account."),
                                          QStringLiteral("N"));
     const QCommandLineOption runOpt(QStringLiteral("run"),
                                     QStringLiteral("Command actions to run once the window is shown, comma-separated "
