@@ -149,6 +149,23 @@ Item {
             compare(part("storageBar").value, 0)
         }
 
+        function test_printerControlThroughItsEntry() {
+            var calls = []
+            var printers = {
+                openPrinter: function (device) { calls.push(["openPrinter", device.nickName, device.deviceName, device.tbId]) },
+                openOnFile: function (id) { calls.push(["openOnFile", id]) }
+            }
+            entry.strip = { entry: function (name) { return name === "printersEntry" ? printers : null } }
+            signInAndOpen(0)
+            tryVerify(function () { return dlg.deviceMap["PV730001"] && dlg.deviceMap["PV730001"].itemEnable })
+            mouseClick(part("myDevicesButton"))
+            waitForRendering(dlg.contentItem)
+            mouseClick(dlg.deviceMap["PV730001"])
+            dlg.printGcodeToControl("gc-100231-3", "gcode")
+            entry.strip = { entry: function (name) { return null } }
+            compare(calls, [["openPrinter", "Workshop Core", "PV730001", "tb-730001"], ["openOnFile", "gc-100231-3"]])
+        }
+
         function test_failuresAreExplained() {
             signInAndOpen(0)
             tryVerify(function () { return count(dlg.gcodeItemMap) === 10 })

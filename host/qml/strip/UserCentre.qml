@@ -12,7 +12,7 @@ Row {
     property var mainWindow: null
     property var strip: null
     readonly property var dialog: dialogLoader.item
-    readonly property string printerControlEntry: "printInformationEntry"
+    readonly property string printerControlEntry: "printersEntry"
 
     spacing: 6
 
@@ -45,15 +45,18 @@ Row {
                                hostUserCentre.usedSpace, hostUserCentre.maxSpace)
     }
 
-    // The printer control dialog belongs to the print information entry,
-    // which opens it on a device or on a cloud file (and explains when the
-    // bundle has no such dialog yet).
+    // The printer control dialog belongs to the printers entry, which opens
+    // it on a device or on a cloud file as the title bar does.
     function openPrinterControl(onDevice, a, b, c) {
         var owner = strip ? strip.entry(printerControlEntry) : null
-        if (owner && onDevice && typeof owner.openPrintControl === "function")
-            return owner.openPrintControl(a, b, c)
-        if (owner && !onDevice && typeof owner.openPrintControlOnFile === "function")
-            return owner.openPrintControlOnFile(a)
+        if (owner && onDevice && typeof owner.openPrinter === "function") {
+            owner.openPrinter({ nickName: a, deviceName: b, tbId: c })
+            return true
+        }
+        if (owner && !onDevice && typeof owner.openOnFile === "function") {
+            owner.openOnFile(a)
+            return true
+        }
         notify(onDevice ? qsTr("The printer control dialog is not available yet: %1 cannot be opened").arg(a)
                         : qsTr("The printer control dialog is not available yet: the slice cannot be printed"), true)
         return false
@@ -72,7 +75,12 @@ Row {
             hostUserCentre.signOut()
             entry.dialog.close()
         }
-        function onPauseUpdateDeviceTask() { hostUserCentre.pauseGetDeviceTask("loginout") }
+        // signed out: the device polling stops, also the printer service's
+        function onPauseUpdateDeviceTask() {
+            hostUserCentre.pauseGetDeviceTask("loginout")
+            if (typeof hostDevices !== "undefined")
+                hostDevices.pauseGetDeviceTask("loginout")
+        }
         function onGetMyGCodeList(page, size) { hostUserCentre.getGCodeList(page, size) }
         function onGetCloudSlicingList(page, size) { hostUserCentre.getCloudSliceList(page, size) }
         function onGetMyModelList(page, size) { hostUserCentre.getModelList(page, size) }
