@@ -63,6 +63,8 @@ ComboBox {
     contentItem: Text {
         // the text stops one indicator width (plus spacing) short of the indicator
         rightPadding: control.indicator.width + control.spacing
+        // Entries come from the host or the cloud: shown as they are, never as markup.
+        textFormat: Text.PlainText
         text: control.findTranslate(control.displayText)
         color: control.pressed ? "#17a81a" : control.textColor
         font.family: control.font.family
@@ -106,6 +108,7 @@ ComboBox {
         }
         contentItem: Text {
             leftPadding: 10
+            textFormat: Text.PlainText
             text: control.rowText(model)
             color: "#333333"
             font: control.font

@@ -34,6 +34,9 @@ BasicMenuStyle {
             return null
         if (actionIcon)
             entry.icon.source = actionIcon
+        // The entry follows its command's name (the language changes).
+        if (cmd && cmd.nameChanged !== undefined)
+            entry.actionName = Qt.binding(function() { return cmd.name !== undefined ? cmd.name : "" })
         control.addItem(entry)
         return entry
     }
@@ -48,6 +51,8 @@ BasicMenuStyle {
             myItemObj: cmd,
             separator: cmd.bSeparator
         })
+        if (menu && cmd.nameChanged !== undefined)
+            menu.title = Qt.binding(function() { return cmd.name !== undefined ? cmd.name : "" })
         control.addMenu(menu)
         return menu
     }

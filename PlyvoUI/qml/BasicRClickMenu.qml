@@ -37,6 +37,8 @@ BasicMenuStyle {
             return null
         if (actionIcon)
             entry.icon.source = actionIcon
+        if (cmd && cmd.nameChanged !== undefined)
+            entry.actionName = Qt.binding(function() { return cmd.name !== undefined ? cmd.name : "" })
         control.addItem(entry)
         return entry
     }
@@ -71,6 +73,8 @@ BasicMenuStyle {
                     separator: cmd.bSeparator,
                     enabled: enabled
                 })
+                if (menu && cmd.nameChanged !== undefined)
+                    menu.title = Qt.binding(function(c) { return function() { return c.name !== undefined ? c.name : "" } }(cmd))
                 control.addMenu(menu)
             } else {
                 createMenuItem(cmd.name, cmd.shortcut, cmd.source, cmd.icon, cmd, cmd.bSeparator, enabled)

@@ -29,6 +29,13 @@ Menu {
 
     contentWidth: maxImplicitWidth + 20
 
+    // The title follows the command's name (the language changes); the
+    // rows follow their model.
+    Connections {
+        target: control.myItemObj && control.myItemObj.nameChanged !== undefined ? control.myItemObj : null
+        function onNameChanged() { control.title = control.myItemObj.name }
+    }
+
     Instantiator {
         model: control.mymodel ? control.mymodel : 0
         delegate: BasicMenuItemStyle {

@@ -53,6 +53,51 @@ std::unique_ptr<QObject> createThemeFollower(QQmlEngine *engine)
     return obj;
 }
 
+// Keeps Constants.languageType equal to the host's interface language.
+std::unique_ptr<QObject> createLanguageFollower(QQmlEngine *engine)
+{
+    if (!QFile::exists(QStringLiteral(":/PlyvoUI/qml/Constants.qml")))
+        return nullptr;
+    QQmlComponent c(engine);
+    c.setData(QByteArrayLiteral("import QtQml 2.15\nimport PlyvoUI 1.0\n"
+                                "QtObject {\n"
+                                "    property int language: hostLanguage.language\n"
+                                "    onLanguageChanged: Constants.languageType = language\n"
+                                "    Component.onCompleted: Constants.languageType = language\n"
+                                "}\n"),
+              QUrl(QStringLiteral("qrc:/host/qml/LanguageFollower.qml")));
+    std::unique_ptr<QObject> obj(c.create());
+    if (!obj)
+        qWarning("language follower not created: %s", qPrintable(c.errorString()));
+    return obj;
+}
+
+// The splash window of the bundle, shown at once and painted before the
+// main window is built.
+std::unique_ptr<QObject> createSplash(QQmlEngine *engine)
+{
+    if (!QFile::exists(QStringLiteral(":/PlyvoUI/secondqml/Splash.qml")))
+        return nullptr;
+    QQmlComponent c(engine, QUrl(QStringLiteral("qrc:/PlyvoUI/secondqml/Splash.qml")));
+    std::unique_ptr<QObject> obj(c.create());
+    if (!obj) {
+        qWarning("splash not created: %s", qPrintable(c.errorString()));
+        return nullptr;
+    }
+    if (auto *window = qobject_cast<QQuickWindow *>(obj.get())) {
+        // Shown and painted now: the main window takes a while to build.
+        window->show();
+        QElapsedTimer painted;
+        painted.start();
+        bool swapped = false;
+        auto c2 = QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+        while (!swapped && painted.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QObject::disconnect(c2);
+    }
+    return obj;
+}
+
 // The host's answers to the add-printer dialogs: the catalogue, and the size
 // of the model the user picks.
 void connectAddPrinterDialogs(QQuickWindow *window, HostShell *shell)
@@ -123,16 +168,22 @@ int main(int argc, char *argv[])
     QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit);
     HostServices::addModuleImportPath(&engine);
 
+    // Gallery pictures neither read nor change the user's preferences.
+    if (parser.isSet(galleryOpt))
+        qputenv("PLYVO_CONFIG_DIR", "none");
     HostServices::Options options;
     options.settingsFile = parser.value(settingsOpt);
     options.camera = !parser.isSet(galleryOpt);
     HostServices services(options);
-    services.shell()->setTheme(parser.value(themeOpt).toInt());
+    // The stored theme, unless the command line names one.
+    if (parser.isSet(themeOpt))
+        services.shell()->setTheme(parser.value(themeOpt).toInt());
     services.shell()->setMode(parser.value(modeOpt));
     services.install(&engine);
     for (const QString &p : services.startupProblems())
         say(stderr, p);
     auto themeFollower = createThemeFollower(&engine);
+    auto languageFollower = createLanguageFollower(&engine);
 
     if (parser.isSet(galleryOpt)) {
         QStringList failures;
@@ -147,12 +198,16 @@ int main(int argc, char *argv[])
         return failures.isEmpty() ? 0 : 1;
     }
 
+    // The splash is painted before the main window is built, and goes at
+    // the window's first frame or when the start fails.
+    std::unique_ptr<QObject> splash = createSplash(&engine);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/host/qml/main.qml")));
     // The window is created first and given to the context as standaloneWindow
     // before any binding of the main QML runs.
     std::unique_ptr<QObject> root(component.beginCreate(engine.rootContext()));
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     if (!window) {
+        splash.reset();
         const QString message = QStringLiteral("main window not created: %1").arg(component.errorString());
         qCritical("%s", qPrintable(message));
         say(stderr, message);
@@ -201,7 +256,18 @@ int main(int argc, char *argv[])
                 shell->runAction(a.trimmed(), QStringLiteral("command line"));
         });
     }
+    if (splash) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, splash.get(),
+            [&splash] {
+                // Deleted from the event loop, not inside the frame signal.
+                if (splash)
+                    splash.release()->deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
     const int rc = app.exec();
+    splash.reset();
     root.reset();
     return rc;
 }

@@ -23,6 +23,23 @@ Rectangle {
         return null
     }
 
+    // A dialog or window request that an entry owns until the title bar
+    // and its hub land; false when no entry takes it.
+    function openDialog(name) {
+        return _ask("openDialog", name)
+    }
+    function handleUi(what) {
+        return _ask("handleUi", what)
+    }
+    function _ask(method, arg) {
+        for (var i = 0; i < entries.count; ++i) {
+            var loader = entries.itemAt(i)
+            if (loader && loader.item && typeof loader.item[method] === "function" && loader.item[method](arg))
+                return true
+        }
+        return false
+    }
+
     implicitHeight: entryUrls.length > 0 ? 34 : 0
     visible: entryUrls.length > 0
     color: Constants.itemBackgroundColor

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Dialogs 1.3 as Dialogs
 import PlyvoUI 1.0
 
 // The host's right-hand panel: RightInfoPanel on the host's controllers.
@@ -81,7 +82,7 @@ HostSlot {
         if (typeof hostSceneTree !== "undefined")
             hostSceneTree.attachList(item.modelList, false)
         item.loadercontrol = hostLoader
-        item.slicercontrol = hostSliceControl
+        item.slicercontrol = sliceControl
         item.managerFdmvisable = true
         item.selectMachine.model = Qt.binding(function () { return slot.machines ? slot.machines.printers : [] })
         item.addPrinterDlg.updateListMode(hostShell.printerCatalogueJson())
@@ -174,6 +175,93 @@ HostSlot {
             dlg.machineDepth = info.depth || 0
             dlg.machineHeight = info.height || 0
             dlg.machineNozzleSize = info.nozzleDiameter || 0
+        }
+    }
+
+    // The panel's slicercontrol: the host's slice checks, and model uploads
+    // to the simulated cloud (signed in first) where the host has one.
+    readonly property var cloudAccount: typeof hostCloudAccount !== "undefined" ? hostCloudAccount : null
+    readonly property var library: typeof hostLibrary !== "undefined" ? hostLibrary : null
+    property string pendingUpload: ""
+
+    function startUpload(type) {
+        if (!library || !cloudAccount) {
+            if (type === "modelLocalFileUpload")
+                hostSliceControl.uploadModelLocalFileBtnClick()
+            else
+                hostSliceControl.uploadModelBtnClick()
+            return
+        }
+        if (!cloudAccount.signedIn) {
+            pendingUpload = type
+            cloudAccount.requestLogin(type)
+            return
+        }
+        if (type === "modelLocalFileUpload") {
+            uploadFileChooser.open()
+            return
+        }
+        if (hostScene.modelCount === 0) {
+            hostShell.notify(qsTr("The build plate is empty: add a model to upload"), true)
+            return
+        }
+        item.uploadModelDlgCombobox(library.categoryListJson(), false)
+    }
+
+    QtObject {
+        id: sliceControl
+        function outPlatform() { return hostSliceControl.outPlatform() }
+        function sliceMainOp(op) { return hostSliceControl.sliceMainOp(op) }
+        function uploadModelBtnClick() { slot.startUpload("modelUpload") }
+        function uploadModelLocalFileBtnClick() { slot.startUpload("modelLocalFileUpload") }
+        function uploadModelToAliyun(category, name, desc, share, original, type, license, combine) {
+            if (slot.library)
+                slot.library.uploadModelToAliyun(category, name, desc, share, original, type, license, combine)
+            else
+                hostSliceControl.uploadModelToAliyun(category, name, desc, share, original, type, license, combine)
+        }
+        function viewMyModel(page) {
+            if (slot.library)
+                slot.library.viewMyModel(page)
+            else
+                hostSliceControl.viewMyModel(page)
+        }
+    }
+
+    Dialogs.FileDialog {
+        id: uploadFileChooser
+        title: qsTr("Upload Local Model File")
+        nameFilters: [qsTr("Model files (*.stl *.obj *.3mf)"), qsTr("All files (*)")]
+        onAccepted: {
+            slot.library.setUploadFile(String(fileUrl).replace(/^file:\/\//, ""))
+            slot.item.uploadModelDlgCombobox(slot.library.categoryListJson(), true)
+        }
+    }
+
+    Connections {
+        target: slot.cloudAccount
+        ignoreUnknownSignals: true
+        function onLoginSucceeded() {
+            var type = slot.pendingUpload
+            slot.pendingUpload = ""
+            if (type !== "")
+                slot.startUpload(type)
+        }
+    }
+    Connections {
+        target: slot.library
+        ignoreUnknownSignals: true
+        function onUploadProgress(value) { slot.call("updateUploadProgressValue", value) }
+        function onUploadFinished(ok, message) {
+            hostShell.notify(message, !ok)
+            if (!slot.item)
+                return
+            if (ok) {
+                slot.item.uploadModelSuccess()
+            } else {
+                slot.item.uploadModelDlg.initDialogQMLData()
+                slot.item.uploadModelDlg.close()
+            }
         }
     }
 

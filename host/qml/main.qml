@@ -26,10 +26,12 @@ Window {
             hostShell.notify(qsTr("Release notes are not available"), true)
             return
         }
+        // The latest version as the simulated cloud names it.
         releaseNote.assign("projectName", "Plyvo Print")
-        releaseNote.assign("version", hostShell.version)
-        releaseNote.assign("releaseNote", qsTr("Simulated host: every command, dialog and service answers locally."))
-        releaseNote.assign("url", "https://www.plyvo.invalid/software-firmware")
+        releaseNote.assign("version", hostApp.latestVersion)
+        releaseNote.assign("releaseNote", hostApp.releaseNotes)
+        releaseNote.assign("url", hostApp.downloadUrl)
+        releaseNote.assign("autocheck", hostPreferences.updateCheck)
         releaseNote.call("show")
     }
     function saveGCode() {
@@ -67,7 +69,9 @@ Window {
     }
 
     function requestDialog(name) {
-        if (!hub.call("requestMenuDialog", hostReceiver, name) && !modelEditing.showDialog(name))
+        var imageImport = hostStrip.entry("imageImportEntry")
+        if (!hub.call("requestMenuDialog", hostReceiver, name) && !modelEditing.showDialog(name)
+                && !(imageImport && imageImport.showDialog(name)) && !hostStrip.openDialog(name))
             hostShell.notify(qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)
     }
 
@@ -94,7 +98,7 @@ Window {
         function onDialogRequested(name) { mainWindow.requestDialog(name) }
         function onReleaseNoteRequested() { mainWindow.showReleaseNote() }
         function onCloseRequested() {
-            if (!hub.call("requestMenuDialog", hostReceiver, "closeProfile"))
+            if (!hub.call("requestMenuDialog", hostReceiver, "closeProfile") && !hostStrip.openDialog("closeProfile"))
                 hostShell.quit()
         }
         function onUiRequested(what) {
@@ -111,6 +115,17 @@ Window {
                 done = hub.call("showDiag") || mainWindow.showMaterials()
             else if (what === "printer:manager")
                 done = rightPanel.showPrinterManager()
+            // Until the title bar lands, the strip's cloud entry holds the cloud dialogs.
+            var cloudEntry = done ? null : hostStrip.entry("cloudEntry")
+            if (cloudEntry && what === "cloud:login") {
+                cloudEntry.showLoginDialog("menu")
+                done = true
+            } else if (cloudEntry && what === "cloud:library") {
+                cloudEntry.showModelLibraryDialog()
+                done = true
+            }
+            if (!done)
+                done = hostStrip.handleUi(what)
             if (!done)
                 hostShell.notify(qsTr("%1 is not available yet").arg(what), true)
         }
@@ -385,7 +400,10 @@ Window {
                 wanted: mode === "laser"
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.bottom: parent.bottom
+                onLoaded: {
+                    canvasPanels.attach(laserPanel, hostLaserPanel, laserScene)
+                    canvasPanels.restack(laserScene, laserPanel)
+                }
             }
             HostSlot {
                 id: plotterScene
@@ -403,7 +421,29 @@ Window {
                 wanted: mode === "plotter"
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.bottom: parent.bottom
+                onLoaded: {
+                    canvasPanels.attach(plotterPanel, hostPlotterPanel, plotterScene)
+                    canvasPanels.restack(plotterScene, plotterPanel)
+                }
+            }
+            // The panels' host side: selection, restacking, pictures, messages.
+            CanvasPanels {
+                id: canvasPanels
+                visible: mode === "laser" || mode === "plotter"
+            }
+            Connections {
+                target: hostLaserPanel
+                function onCanvasSelected(row) { canvasPanels.follow(laserPanel, row) }
+                function onCanvasSelectedMany(rows) { canvasPanels.followMany(laserPanel, rows) }
+                function onPictureAdded(row) { canvasPanels.newPicture(laserPanel, row) }
+                function onMessage(text, warning) { hostShell.notify(text, warning) }
+            }
+            Connections {
+                target: hostPlotterPanel
+                function onCanvasSelected(row) { canvasPanels.follow(plotterPanel, row) }
+                function onCanvasSelectedMany(rows) { canvasPanels.followMany(plotterPanel, rows) }
+                function onPictureAdded(row) { canvasPanels.newPicture(plotterPanel, row) }
+                function onMessage(text, warning) { hostShell.notify(text, warning) }
             }
 
             ModelEditing {
@@ -610,6 +650,13 @@ Window {
     HostSlot {
         id: materialDialog
         component: "ManageMaterialDlg"
+    }
+    Connections {
+        target: releaseNote.item
+        ignoreUnknownSignals: true
+        function onAutochecked() { if (!hostPreferences.updateCheck) hostApp.autochecked() }
+        function onUnautochecked() { if (hostPreferences.updateCheck) hostApp.unautochecked() }
+        function onSkipVersion() { hostApp.skipVersion() }
     }
 
     // The progress window of the background jobs, over the bottom of the

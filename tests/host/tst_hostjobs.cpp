@@ -16,6 +16,7 @@
 #include <QQmlExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <QtTest>
 
 namespace {
@@ -235,7 +236,7 @@ void TestHostJobs::autoSaveFailureReported()
 void TestHostJobs::autoSaveIntervalFollowsPreferences()
 {
     HostServices services({QString(), QString(), false});
-    QCOMPARE(services.jobs()->autoSaveMinutes(), services.receiver()->getMinutes());
+    QCOMPARE(services.jobs()->autoSaveMinutes(), qCeil(services.receiver()->getMinutes()));
     services.receiver()->setCurrentMinutes(3);
     QCOMPARE(services.jobs()->autoSaveMinutes(), 3);
     services.jobs()->setAutoSaveMinutes(-5);

@@ -149,8 +149,8 @@ Item {
 
         function test_menuEntryRunsHostCommand_data() {
             return [
-                { tag: "plain entry", menu: "file", entry: "file.openProject", sub: "",
-                  notice: "file.openProject: done" },
+                { tag: "plain entry", menu: "edit", entry: "edit.undo", sub: "",
+                  notice: "edit.undo: done" },
                 { tag: "sub-menu entry", menu: "file", entry: "file.recent", sub: "Clear Recent Files",
                   notice: "file.recent.clear: done" },
                 { tag: "adds a model", menu: "model", entry: "model.standard", sub: "Cylinder", models: 1 }
@@ -179,16 +179,16 @@ Item {
         }
 
         function test_shortcutRunsHostCommand() {
-            var list = commandsOf(keyOf("file"))
-            var cmd = list[indexOfId(list, "file.openProject")]
-            compare(cmd.shortcut, "Ctrl+Shift+O")
+            var list = commandsOf(keyOf("edit"))
+            var cmd = list[indexOfId(list, "edit.undo")]
+            compare(cmd.shortcut, "Ctrl+Z")
             hostShell.clearNotices()
             createTemporaryObject(menuComponent, root, { listObj: list })
             root.forceActiveFocus()
             root.Window.window.requestActivate()
             tryCompare(root.Window, "active", true)
-            keyClick(Qt.Key_O, Qt.ControlModifier | Qt.ShiftModifier)
-            tryCompare(hostShell, "lastNotice", "file.openProject: done")
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            tryCompare(hostShell, "lastNotice", "edit.undo: done")
             compare(hostShell.notices.length, 1)
         }
 

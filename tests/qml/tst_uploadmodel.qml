@@ -101,6 +101,15 @@ Item {
             compare(uploadSpy.count, data.enabled ? 1 : 0)
         }
 
+        function test_groupTypesArePlainText() {
+            var d = opened(false)
+            var html = "<img src=\"http://127.0.0.1:9/leak.png\">Toys"
+            d.insertListModeData(JSON.stringify({ code: 0, result: { list: [{ id: 1, name: html }] } }), false)
+            var box = part(d, "groupTypeBox")
+            compare(box.displayText, html)
+            compare(box.contentItem.textFormat, Text.PlainText)
+        }
+
         function test_originalSwitchesHeightAndLicence() {
             var d = opened(false)
             fill(d, "Gear", "A gear")

@@ -9,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -36,6 +37,14 @@ void TestSetup::applicationAvailable()
     // Like a host: load the module's library first, so the bundle is there
     // before the first test file is compiled.
     HostServices::loadModulePlugin();
+    // Preferences stay in memory: a test run neither reads nor changes the
+    // user's.
+    if (qEnvironmentVariableIsEmpty("PLYVO_CONFIG_DIR"))
+        qputenv("PLYVO_CONFIG_DIR", "none");
+    // Projects saved by a test go to a folder of the run.
+    static QTemporaryDir projects;
+    if (qEnvironmentVariableIsEmpty("PLYVO_PROJECT_DIR") && projects.isValid())
+        qputenv("PLYVO_PROJECT_DIR", projects.path().toLocal8Bit());
 }
 
 void TestSetup::qmlEngineAvailable(QQmlEngine *engine)

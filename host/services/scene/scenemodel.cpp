@@ -226,3 +226,11 @@ void SceneModel::deleteRows(const QList<int> &rows)
     qInfo("scene: deleted %d models (%d left)", before - int(m_models.size()), int(m_models.size()));
     emit changed();
 }
+
+void SceneModel::setModels(const QVector<Model> &models)
+{
+    m_models = models;
+    m_serial = qMax(m_serial, int(models.size()));
+    qInfo("scene: %d models set", int(m_models.size()));
+    emit changed();
+}

@@ -64,12 +64,18 @@ public:
     const QVector<Model> &models() const { return m_models; }
 
     Q_INVOKABLE void addModel(const QString &shape);
+    // A model made by the host (a relief of a picture): placed like a new
+    // model and selected alone. Defined with the image import.
+    void addMadeModel(const QString &name, const QString &shape, double sizeMm, double heightMm, int faces,
+                      int vertices);
     Q_INVOKABLE void deleteSelected();
     Q_INVOKABLE void selectAll();
     Q_INVOKABLE void clear();
     Q_INVOKABLE void clone(int count);
     Q_INVOKABLE void mergeSelected();
     Q_INVOKABLE void splitSelected();
+    // Replaces every model (a project was opened or a new one started).
+    void setModels(const QVector<Model> &models);
 
     // ---- model editing (transform, supports, mesh check) ----
     QVariantList modelViews() const;

@@ -54,6 +54,10 @@ void SlicerService::setCurrentLayer(int layer)
 void SlicerService::sliceMainOp(const QString &op)
 {
     qInfo("slicer: %s", qPrintable(op));
+    if (op == QLatin1String("usbOnlinePrint")) {
+        emit usbPrintRequested();
+        return;
+    }
     if (op != QLatin1String("slice") || m_busy)
         return;
     if (isSignalConnected(QMetaMethod::fromSignal(&SlicerService::sliceRequested)))

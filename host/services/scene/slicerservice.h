@@ -58,6 +58,8 @@ signals:
     void resultChanged();
     void currentLayerChanged();
     void sliceFailed(const QString &message);
+    // sliceMainOp("usbOnlinePrint"): print the last slice over USB.
+    void usbPrintRequested();
     void sliceRequested();
     void sliceProgress(qreal ratio);
     void sliceCancelled();

@@ -93,6 +93,7 @@ bool CommandCatalogue::loadData(const QByteArray &data, const QString &origin)
         const QVariantMap m = mv.toMap();
         Menu menu;
         menu.key = m.value(QStringLiteral("key")).toString();
+        menu.sourceName = m.value(QStringLiteral("name")).toString();
         menu.name = QCoreApplication::translate(kTranslationContext,
                                                 m.value(QStringLiteral("name")).toString().toUtf8().constData());
         if (menu.key.isEmpty()) {
@@ -228,4 +229,13 @@ QVariantList RClickCommands::getCommandsMap() const
     for (Command *c : m_commands->contextCommands())
         list << QVariant::fromValue<QObject *>(c);
     return {QVariant(list)};
+}
+
+void CommandCatalogue::retranslate()
+{
+    for (Menu &menu : m_menus)
+        menu.name = QCoreApplication::translate(kTranslationContext, menu.sourceName.toUtf8().constData());
+    const QVector<Command *> all = allCommands();
+    for (Command *c : all)
+        c->retranslate(kTranslationContext);
 }

@@ -19,6 +19,7 @@ public:
         QString key;
         QString name;
         QVector<Command *> commands;
+        QString sourceName;
     };
 
     explicit CommandCatalogue(QObject *parent = nullptr);
@@ -36,6 +37,8 @@ public:
     // The map key of a menu: the menu's position, then its key, so that the
     // map's (sorted) enumeration order is the menu order.
     static QString mapKey(int index, const QString &key);
+    // The language changed: menu and entry names are translated again.
+    void retranslate();
 
 signals:
     void commandTriggered(Command *command);

@@ -25,6 +25,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QtMath>
 
 namespace {
 struct PendingSetUp
@@ -143,7 +144,7 @@ HostServices::HostServices(const Options &options, QObject *parent)
 
     // Background jobs: the preferences' interval drives the auto-save; a job
     // that did not finish is reported.
-    m_jobs->setAutoSaveMinutes(m_receiver->getMinutes());
+    m_jobs->setAutoSaveMinutes(qCeil(m_receiver->getMinutes()));
     connect(m_receiver, &HostReceiver::minutesChanged, m_jobs, &HostJobs::setAutoSaveMinutes);
     connect(m_jobs, &HostJobs::jobFinished, m_shell,
             [this](const QString &, const QString &state, const QString &message) {

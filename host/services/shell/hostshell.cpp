@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "hostshell.h"
 
+#include "projectstore.h"
+
 #include "cloudservice.h"
 #include "command.h"
 #include "printerfleet.h"
@@ -16,6 +18,7 @@
 #include <QJsonObject>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QtMath>
 
 HostShell::HostShell(SceneModel *scene, SlicerService *slicer, CloudService *cloud, PrinterFleet *printers,
                      QObject *parent)
@@ -292,6 +295,10 @@ bool HostShell::runAction(const QString &action, const QString &origin)
         emit dialogRequested(arg);
         return true;
     }
+    if (verb == QLatin1String("shell") && !arg.isEmpty()) {
+        emit shellRequested(arg);
+        return true;
+    }
     if (verb == QLatin1String("scene")) {
         if (arg.startsWith(QLatin1String("add"))) {
             m_scene->addModel(arg.mid(3).toLower());
@@ -418,14 +425,28 @@ void HostReceiver::cancel()
 void HostReceiver::writeReg(bool value)
 {
     qInfo("receiver: remember the answer: %s", value ? "true" : "false");
+    emit answerRemembered(value);
 }
 void HostReceiver::saveProject(const QString &name)
 {
-    if (name.trimmed().isEmpty()) {
-        m_shell->notify(tr("A project needs a name"), true);
+    if (!m_projects) {
+        m_shell->notify(tr("Projects cannot be saved here"), true);
         return;
     }
-    m_shell->notify(tr("Project \"%1\" saved").arg(name));
+    const QString problem = ProjectStore::checkName(name);
+    if (!problem.isEmpty()) {
+        m_shell->notify(problem, true);
+        return;
+    }
+    // Another project of that name is overwritten only after confirmation.
+    if (m_projects->exists(name) && name.trimmed() != m_projects->currentName()) {
+        emit projectOverwriteAsked(name.trimmed());
+        return;
+    }
+    if (m_projects->save(name, true))
+        m_shell->notify(tr("Project \"%1\" saved").arg(name.trimmed()));
+    else
+        m_shell->notify(m_projects->errorString(), true);
 }
 void HostReceiver::clone(const QVariant &count)
 {
@@ -449,13 +470,39 @@ QString HostReceiver::getCurrentVersion() const
 {
     return m_shell->version();
 }
-void HostReceiver::setCurrentMinutes(int minutes)
+bool HostReceiver::setCurrentMinutes(const QVariant &minutes)
 {
-    minutes = qMax(1, minutes);
-    if (minutes == m_minutes)
-        return;
-    m_minutes = minutes;
-    emit minutesChanged(minutes);
+    QString text = minutes.toString().trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    double value = text.toDouble(&ok);
+    if (text.isEmpty() || !ok || !qIsFinite(value) || value < 0 || value > 999999.99) {
+        m_shell->notify(tr("The saving interval \"%1\" is not a number of minutes; it stays %2")
+                            .arg(minutes.toString())
+                            .arg(m_minutes),
+                        true);
+        return false;
+    }
+    if (value > 0 && value < 1) {
+        value = 1;
+        m_shell->notify(tr("The saving interval is at least one minute; it is set to 1"));
+    }
+    value = qRound(value * 100) / 100.0;
+    if (value == m_minutes)
+        return true;
+    m_minutes = value;
+    if (value == 0)
+        m_shell->notify(tr("Automatic saving is off"));
+    emit minutesChanged(qCeil(value));
+    return true;
+}
+void HostReceiver::applyPreferences(double minutes, int money)
+{
+    m_money = qMax(0, money);
+    if (minutes >= 0 && minutes != m_minutes) {
+        m_minutes = minutes > 0 ? qMax(1.0, minutes) : 0.0;
+        emit minutesChanged(qCeil(m_minutes));
+    }
 }
 void HostReceiver::setMoneyCurrentIndex(int index)
 {
@@ -463,11 +510,21 @@ void HostReceiver::setMoneyCurrentIndex(int index)
 }
 void HostReceiver::saveLanguageConfig()
 {
+    emit preferencesSaved();
     m_shell->notify(tr("Preferences saved"));
 }
 void HostReceiver::saveFile()
 {
-    m_shell->notify(tr("Project saved"));
+    // The application ends only once the project is safely written.
+    const QString name
+        = m_projects && !m_projects->currentName().isEmpty() ? m_projects->currentName() : QStringLiteral("Untitled");
+    if (!m_projects || !m_projects->save(name, true)) {
+        m_shell->notify(tr("The project was not saved, so the application stays open: %1")
+                            .arg(m_projects ? m_projects->errorString() : tr("no project folder")),
+                        true);
+        return;
+    }
+    m_shell->notify(tr("Project \"%1\" saved").arg(name));
     m_shell->quit();
 }
 void HostReceiver::noSaveFile()

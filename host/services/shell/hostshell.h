@@ -11,6 +11,7 @@ class Command;
 class CloudService;
 class PrinterFleet;
 class ProfileModel;
+class ProjectStore;
 class SceneModel;
 class SettingMap;
 class SlicerService;
@@ -104,6 +105,9 @@ signals:
     // A "preview:..." command (benchmark model, currency, legend, printer
     // kind), run by the preview controller.
     void previewCommand(const QString &what);
+    // "shell:<what>" commands (USB print, language, projects), handled by
+    // the application service.
+    void shellRequested(const QString &what);
 
 private:
     SceneModel *m_scene;
@@ -137,9 +141,14 @@ public:
     Q_INVOKABLE void clone(const QVariant &count);
     Q_INVOKABLE QString getWebsite() const;
     Q_INVOKABLE QString getCurrentVersion() const;
-    Q_INVOKABLE int getMinutes() const { return m_minutes; }
+    // The auto-save interval in minutes (0: off).
+    Q_INVOKABLE double getMinutes() const { return m_minutes; }
     Q_INVOKABLE int currentMoneyIndex() const { return m_money; }
-    Q_INVOKABLE void setCurrentMinutes(int minutes);
+    // Takes the interval as typed ("12,5" or "12.5"); 0 turns auto-save
+    // off, less than a minute becomes one. False when the text is refused.
+    Q_INVOKABLE bool setCurrentMinutes(const QVariant &minutes);
+    // Start-up: the stored preferences, without notices.
+    void applyPreferences(double minutes, int money);
     Q_INVOKABLE void setMoneyCurrentIndex(int index);
     Q_INVOKABLE void saveLanguageConfig();
     Q_INVOKABLE void saveFile();
@@ -166,6 +175,9 @@ public:
     // The right-hand panel relays the editors' signals under its own names;
     // the new-profile dialog's exchange reaches the host directly.
     void setProfiles(SettingMap *settings, ProfileModel *profiles);
+    // Where "Save" and the new-project dialog write the project.
+    void setProjects(ProjectStore *projects) { m_projects = projects; }
+    ProjectStore *projects() const { return m_projects; }
     // The materials a new profile can be made for (JSON list of objects with
     // name, printTemperature, bedTemperature).
     bool loadMaterials(const QString &fileName);
@@ -212,6 +224,12 @@ signals:
     void profileCreated(const QString &name);
     // The auto-save interval of the preferences changed.
     void minutesChanged(int minutes);
+    // The preferences dialog saved: the values are to be kept.
+    void preferencesSaved();
+    // A message box's "don't ask again" answer, to be kept.
+    void answerRemembered(bool value);
+    // A project of that name exists: the user is to confirm overwriting.
+    void projectOverwriteAsked(const QString &name);
 
 private:
     QString currentProfileName() const;
@@ -228,6 +246,7 @@ private:
     QVariantList m_edits;
     QString m_newProfilePrinter;
     QString m_message;
-    int m_minutes = 10;
+    double m_minutes = 10;
+    ProjectStore *m_projects = nullptr;
     int m_money = 0;
 };

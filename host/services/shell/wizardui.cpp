@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "wizardui.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -32,10 +33,23 @@ QQuickItem *WizardUI::findItem(QQuickItem *root, const QString &objectName)
 
 QRectF WizardUI::getItemGeometryToScene(const QString &objectName) const
 {
-    QQuickItem *item = m_window ? findItem(m_window->contentItem(), objectName) : nullptr;
+    QQuickItem *item = nullptr;
+    if (m_window) {
+        item = findItem(m_window->contentItem(), objectName);
+    } else {
+        // Without a main window (test runners), the first window that has it.
+        for (QWindow *w : QGuiApplication::topLevelWindows()) {
+            auto *quick = qobject_cast<QQuickWindow *>(w);
+            if (quick && quick->isVisible() && (item = findItem(quick->contentItem(), objectName)))
+                break;
+        }
+    }
+    // A missing or hidden element has no rectangle: the tour passes it over.
     if (!item) {
         qWarning("WizardUI: no item named %s in the main window", qPrintable(objectName));
         return QRectF();
     }
+    if (!item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return QRectF();
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }

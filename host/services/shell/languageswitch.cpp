@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+#include "languageswitch.h"
+
+#include "commandcatalogue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTranslator>
+#include <QWindow>
+
+LanguageSwitch::LanguageSwitch(CommandCatalogue *commands, QObject *parent) : QObject(parent), m_commands(commands)
+{
+    setObjectName(QStringLiteral("hostLanguage"));
+}
+
+LanguageSwitch::~LanguageSwitch()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+}
+
+QStringList LanguageSwitch::languageNames() const
+{
+    return {QStringLiteral("English"), QStringLiteral("简体中文"), QStringLiteral("繁體中文")};
+}
+
+QString LanguageSwitch::catalogueName(int language)
+{
+    switch (language) {
+    case 1:
+        return QStringLiteral("plyvo_zh_CN.qm");
+    case 2:
+        return QStringLiteral("plyvo_zh_TW.qm");
+    default:
+        return QString();
+    }
+}
+
+QStringList LanguageSwitch::catalogueFolders()
+{
+    QStringList folders;
+    const QString env = qEnvironmentVariable("PLYVO_TRANSLATIONS_DIR");
+    if (!env.isEmpty())
+        folders << env;
+    const QString bin = QCoreApplication::applicationDirPath();
+    folders << bin + QStringLiteral("/../translations") << bin + QStringLiteral("/../share/plyvo/translations");
+#ifdef PLYVO_TRANSLATIONS_BUILD_DIR
+    folders << QStringLiteral(PLYVO_TRANSLATIONS_BUILD_DIR);
+#endif
+    return folders;
+}
+
+void LanguageSwitch::addEngine(QQmlEngine *engine)
+{
+    m_engines << engine;
+}
+
+bool LanguageSwitch::setLanguage(int language)
+{
+    m_error.clear();
+    if (language < 0 || language > 2) {
+        m_error = tr("Unknown language %1").arg(language);
+        qWarning("%s", qPrintable(m_error));
+        return false;
+    }
+    std::unique_ptr<QTranslator> translator;
+    if (language != 0) {
+        translator.reset(new QTranslator);
+        bool loaded = false;
+        for (const QString &folder : catalogueFolders()) {
+            if (translator->load(catalogueName(language), folder)) {
+                qInfo("language %d from %s", language,
+                      qPrintable(QDir(folder).absoluteFilePath(catalogueName(language))));
+                loaded = true;
+                break;
+            }
+        }
+        if (!loaded) {
+            m_error = tr("The catalogue %1 was not found").arg(catalogueName(language));
+            qWarning("%s", qPrintable(m_error));
+            return false;
+        }
+    }
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator = std::move(translator);
+    if (m_translator)
+        QCoreApplication::installTranslator(m_translator.get());
+    const bool changed = language != m_language;
+    m_language = language;
+    if (m_commands) {
+        m_commands->retranslate();
+        // The Tools > Language entries mark the language in use.
+        static const char *const ids[] = {"tools.language.en", "tools.language.zhCN", "tools.language.zhTW"};
+        for (int i = 0; i < 3; ++i) {
+            if (Command *c = m_commands->command(QLatin1String(ids[i])))
+                c->setChecked(i == language);
+        }
+    }
+    // Every engine that shows a window, and those given with addEngine().
+    QSet<QQmlEngine *> engines;
+    for (const QPointer<QQmlEngine> &engine : qAsConst(m_engines)) {
+        if (engine)
+            engines.insert(engine);
+    }
+    for (QWindow *window : QGuiApplication::allWindows()) {
+        if (QQmlEngine *engine = qmlEngine(window))
+            engines.insert(engine);
+    }
+    for (QQmlEngine *engine : qAsConst(engines))
+        engine->retranslate();
+    if (changed)
+        emit languageChanged();
+    updateComponents();
+    return true;
+}
+
+// Texts a component builds from host data are rebuilt by its own
+// updateLanguage().
+void LanguageSwitch::updateComponents()
+{
+    const QWindowList windows = QGuiApplication::allWindows();
+    for (QWindow *window : windows) {
+        auto *quick = qobject_cast<QQuickWindow *>(window);
+        if (!quick)
+            continue;
+        QSet<QObject *> objects {quick};
+        for (QObject *o : quick->findChildren<QObject *>())
+            objects.insert(o);
+        for (QObject *o : quick->contentItem()->findChildren<QObject *>())
+            objects.insert(o);
+        for (QObject *object : qAsConst(objects)) {
+            const QMetaObject *meta = object->metaObject();
+            const int index = meta->indexOfMethod("updateLanguage()");
+            if (index >= 0 && meta->method(index).methodType() == QMetaMethod::Method)
+                meta->method(index).invoke(object, Qt::DirectConnection);
+        }
+    }
+}
