@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "usercentre.h"
 
+#include "cloudaccount.h"
 #include "cloudservice.h"
 #include "hostservices.h"
 #include "hostshell.h"
@@ -149,8 +150,7 @@ bool UserCentreService::signIn(const QString &userId)
 
 void UserCentreService::setSignedInUser(const QString &userId, const QString &nickName)
 {
-    if (signedIn())
-        signOut();
+    endSession();
     if (userId.isEmpty())
         return;
     ++m_session;
@@ -165,6 +165,13 @@ void UserCentreService::setSignedInUser(const QString &userId, const QString &ni
 
 void UserCentreService::signOut()
 {
+    endSession();
+    if (m_signIn && m_signIn->signedIn())
+        m_signIn->signOut();
+}
+
+void UserCentreService::endSession()
+{
     if (!signedIn())
         return;
     ++m_session; // answers still on their way belong to the old session
@@ -173,6 +180,22 @@ void UserCentreService::signOut()
     qInfo("user centre: user %s signed out", qPrintable(m_account.id));
     m_account = Account();
     emit accountChanged();
+}
+
+void UserCentreService::followAccount(CloudAccount *account)
+{
+    m_signIn = account;
+    if (!account)
+        return;
+    auto follow = [this, account] {
+        if (!account->signedIn())
+            endSession();
+        else if (account->userId() != m_account.id)
+            setSignedInUser(account->userId(), account->nickName());
+    };
+    connect(account, &CloudAccount::signedInChanged, this, follow);
+    if (account->signedIn())
+        follow();
 }
 
 QString UserCentreService::failureMode() const
@@ -196,7 +219,9 @@ bool UserCentreService::expiredNow()
     if (failureMode() != QLatin1String("expired"))
         return false;
     qWarning("user centre: the session of %s has expired", qPrintable(m_account.id));
-    signOut();
+    endSession();
+    if (m_signIn)
+        m_signIn->expireSession();
     emit sessionExpired(kExpired);
     return true;
 }
@@ -576,6 +601,8 @@ void setUpUserCentre(HostServices &services)
 {
     auto *centre = new UserCentreService(services.cloud(), services.scene(), services.shell(), &services);
     services.addContextObject(QStringLiteral("hostUserCentre"), centre);
+    // The cloud sign-in (set up before, in name order) gives the signed-in user.
+    centre->followAccount(services.contextObject<CloudAccount>(QStringLiteral("hostCloudAccount")));
     services.addImageProvider(QStringLiteral("usercentre"), [] { return new UserCentreImageProvider; });
 }
 } // namespace

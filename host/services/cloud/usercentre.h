@@ -11,6 +11,7 @@
 
 #include "usercentredevices.h"
 
+class CloudAccount;
 class CloudService;
 class HostShell;
 class SceneModel;
@@ -74,8 +75,11 @@ public:
     // The seam for a sign-in service: this user is signed in from now on
     // (the demo data of an unknown id is made from the id).
     void setSignedInUser(const QString &userId, const QString &nickName = QString());
-    // Ends the session: nothing of the account stays, the polling stops.
+    // Ends the session: nothing of the account stays, the polling stops
+    // (and the followed sign-in signs out, which deletes its stored token).
     Q_INVOKABLE void signOut();
+    // Follows a sign-in service: its user is the signed-in account from now on.
+    void followAccount(CloudAccount *account);
 
     // Requests of the user centre, named like the title bar's relays.
     Q_INVOKABLE void getGCodeList(int pageIndex, int pageSize);
@@ -125,6 +129,8 @@ private:
     // Runs answer after the cloud's latency, or dropped instead when the
     // session ended meanwhile.
     void later(std::function<void()> answer, std::function<void()> dropped = nullptr);
+    // Clears the session without telling the sign-in.
+    void endSession();
     QString failureMode() const;
     bool expiredNow();
     QByteArray spoil(const QByteArray &doc) const;
@@ -132,6 +138,7 @@ private:
     QVector<Item> *itemsOf(const QString &kind);
 
     QPointer<CloudService> m_cloud;
+    QPointer<CloudAccount> m_signIn;
     QPointer<SceneModel> m_scene;
     QPointer<HostShell> m_shell;
     UserCentreDevices *m_devices;
