@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The user centre's side of the simulated cloud: accounts, list documents,
 // actions, failure modes and the device feeds.
+#include "cloudaccount.h"
 #include "cloudservice.h"
 #include "hostservices.h"
 #include "hostshell.h"
@@ -13,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -272,6 +274,37 @@ private slots:
         // an import on its way still ends, as a failure
         QCOMPARE(imports.size(), 1);
         QVERIFY(!imports.at(0).at(0).toBool());
+    }
+
+    void followsTheCloudSignIn()
+    {
+        auto *account = services->contextObject<CloudAccount>(QStringLiteral("hostCloudAccount"));
+        QVERIFY(account);
+        QTemporaryDir state;
+        account->setStateDir(state.path());
+        account->setLatency(0);
+        account->setServerType(1); // the international accounts
+        QSignalSpy signedIn(account, &CloudAccount::loginSucceeded);
+        account->loginByAccont(QStringLiteral("ada@plyvo-demo.invalid"), QStringLiteral("Layer-By-Layer-7"),
+                               QStringLiteral("2"), true, QString());
+        QTRY_COMPARE(signedIn.size(), 1);
+        QVERIFY(centre()->signedIn());
+        QCOMPARE(centre()->userId(), account->userId());
+        QCOMPARE(centre()->nickName(), QStringLiteral("Ada Demo"));
+        QVERIFY(centre()->polling());
+        QVERIFY(QFile::exists(account->tokenFile()));
+        // "Quit" in the user centre signs out of the cloud: the token goes
+        centre()->signOut();
+        QVERIFY(!account->signedIn());
+        QVERIFY(!QFile::exists(account->tokenFile()));
+        QVERIFY(!centre()->polling());
+        // and signing out of the cloud ends the user centre's session
+        account->loginByAccont(QStringLiteral("ada@plyvo-demo.invalid"), QStringLiteral("Layer-By-Layer-7"),
+                               QStringLiteral("2"), false, QString());
+        QTRY_COMPARE(signedIn.size(), 2);
+        QVERIFY(centre()->signedIn());
+        account->signOut();
+        QVERIFY(!centre()->signedIn());
     }
 
     void pictures()
