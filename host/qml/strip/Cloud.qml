@@ -171,7 +171,13 @@ Row {
         }
         function onAnswerRefused(kind, message) { hostShell.notify(message, true) }
         function onLinkCopied(link) { hostShell.notify(qsTr("Link copied to the clipboard")) }
-        function onMyModelsWanted(type) { entry.showMyModels() }
+        function onMyModelsWanted(type) {
+            // "View My Model": the user centre's model page, where it exists
+            var centre = entry.strip ? entry.strip.entry("userCentreEntry") : null
+            if (centre && hostUserCentre.signedIn && centre.openUserCentre(type))
+                return
+            entry.showMyModels()
+        }
     }
 
     BasicButton {

@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: MIT
+// The user centre's side of the simulated cloud: accounts, list documents,
+// actions, failure modes and the device feeds.
+#include "cloudaccount.h"
+#include "cloudservice.h"
+#include "hostservices.h"
+#include "hostshell.h"
+#include "scenemodel.h"
+#include "usercentre.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QJsonValue parse(const QString &text)
+{
+    return QJsonValue(QJsonDocument::fromJson(text.toUtf8()).object());
+}
+} // namespace
+
+class TestUserCentre : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<HostServices> services;
+    UserCentreService *centre() const { return services->contextObject<UserCentreService>("hostUserCentre"); }
+
+private slots:
+    void initTestCase()
+    {
+        HostServices::initResources();
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    void init()
+    {
+        HostServices::Options options;
+        options.camera = false;
+        services = std::make_unique<HostServices>(options);
+        services->cloud()->setLatency(0);
+        services->cloud()->setFailureMode(QString());
+        QVERIFY(centre());
+    }
+    void cleanup() { services.reset(); }
+
+    void accountsAndSignIn()
+    {
+        UserCentreService *c = centre();
+        QVERIFY(!c->signedIn());
+        QCOMPARE(c->accounts().size(), 2);
+        QSignalSpy feeds(c, &UserCentreService::deviceFeed);
+        QVERIFY(!c->signIn(QStringLiteral("nobody")));
+        QVERIFY(c->signIn(QStringLiteral("100231")));
+        QCOMPARE(c->nickName(), QStringLiteral("Mara Demo"));
+        QCOMPARE(c->usedSpace(), 1610612736.0);
+        QVERIFY(c->polling());
+        // the device list (with tbId) and the picture map come after every sign-in
+        QTRY_VERIFY(feeds.size() >= 2);
+        QCOMPARE(feeds.at(0).at(0).toString(), QStringLiteral("setSerDeviceData"));
+        const QJsonArray list = parse(feeds.at(0).at(1).toString())["result"]["list"].toArray();
+        QCOMPARE(list.size(), 4);
+        QCOMPARE(list.at(0)["tbId"].toString(), QStringLiteral("tb-730001"));
+        QCOMPARE(feeds.at(1).at(0).toString(), QStringLiteral("setPrinterImageMap"));
+        QVERIFY(feeds.at(1).at(1).toString().contains(QStringLiteral("machineImage_Plyvo Core 3.png")));
+        // the other account replaces this one whole
+        QVERIFY(c->signIn(QStringLiteral("100877")));
+        QCOMPARE(c->maxSpace(), 0.0);
+        QCOMPARE(c->devices()->devices().size(), 1);
+        QCOMPARE(parse(c->listDocument(QStringLiteral("gcode"), 1, 10))["result"]["list"].toArray().size(), 0);
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariant>("page");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("slices 1") << "gcode" << QVariant(1) << 10 << "";
+        QTest::newRow("slices 3") << "gcode" << QVariant(3) << 3 << "";
+        QTest::newRow("cloud slices 2") << "cloudslice" << QVariant(2) << 4 << "";
+        QTest::newRow("models") << "model" << QVariant("") << 10 << "c10";
+        QTest::newRow("models end") << "model" << QVariant("c10") << 2 << "";
+        QTest::newRow("purchased") << "purchased" << QVariant("") << 5 << "";
+    }
+    void pages()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QVariant, page);
+        QFETCH(int, entries);
+        QFETCH(QString, next);
+        centre()->signIn(QStringLiteral("100231"));
+        const QJsonValue doc = parse(centre()->listDocument(kind, page, 10));
+        QCOMPARE(doc["code"].toInt(-1), 0);
+        const QJsonArray list = doc["result"]["list"].toArray();
+        QCOMPARE(list.size(), entries);
+        if (kind == QLatin1String("model") || kind == QLatin1String("purchased"))
+            QCOMPARE(doc["result"]["nextCursor"].toString(QStringLiteral("(missing)")), next);
+        if (kind == QLatin1String("purchased"))
+            QVERIFY(list.at(0)["modelId"].isString());
+        if (kind == QLatin1String("cloudslice"))
+            QVERIFY(list.at(0)["modelInfo"]["name"].isString());
+    }
+
+    void cloudSlicesOfMixedState()
+    {
+        centre()->signIn(QStringLiteral("100231"));
+        int done = 0, all = 0;
+        for (int page = 1; page <= 2; ++page) {
+            const QJsonArray list
+                = parse(centre()->listDocument(QStringLiteral("cloudslice"), page, 10))["result"]["list"].toArray();
+            for (const QJsonValue &e : list) {
+                ++all;
+                done += e["state"].toInt() == 1;
+            }
+        }
+        QCOMPARE(all, 14);
+        QVERIFY(done > 0 && done < all);
+    }
+
+    void listsAnswerAndFail_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("normal") << "" << true;
+        QTest::newRow("code") << "code" << false;
+        QTest::newRow("malformed") << "malformed" << false;
+    }
+    void listsAnswerAndFail()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, ok);
+        QSignalSpy feeds(centre(), &UserCentreService::deviceFeed);
+        centre()->signIn(QStringLiteral("100231"));
+        QTRY_VERIFY(!feeds.isEmpty()); // the sign-in's device list
+        services->cloud()->setFailureMode(mode);
+        QSignalSpy lists(centre(), &UserCentreService::listDelivered);
+        QSignalSpy problems(centre(), &UserCentreService::problem);
+        centre()->getGCodeList(1, 10);
+        QTRY_COMPARE(lists.size(), 1);
+        QCOMPARE(lists.at(0).at(0).toString(), QStringLiteral("setMyGcodeList"));
+        QCOMPARE(lists.at(0).at(2).toInt(), 1);
+        QString message;
+        QCOMPARE(CloudService::answerSucceeded(lists.at(0).at(1).toString().toUtf8(), &message), ok);
+        QCOMPARE(problems.size(), ok ? 0 : 1);
+    }
+
+    void expiredEndsTheSession()
+    {
+        QSignalSpy feeds(centre(), &UserCentreService::deviceFeed);
+        centre()->signIn(QStringLiteral("100231"));
+        QTRY_VERIFY(!feeds.isEmpty());
+        services->cloud()->setFailureMode(QStringLiteral("expired"));
+        QSignalSpy expired(centre(), &UserCentreService::sessionExpired);
+        QSignalSpy lists(centre(), &UserCentreService::listDelivered);
+        QSignalSpy imports(centre(), &UserCentreService::importFinished);
+        centre()->importModel(QStringLiteral("um-100231-1"), 1, 2);
+        QTRY_COMPARE(expired.size(), 1);
+        QVERIFY(!centre()->signedIn());
+        QVERIFY(!centre()->polling());
+        // the import ends all the same, saying why
+        QCOMPARE(imports.size(), 1);
+        QVERIFY(!imports.at(0).at(0).toBool());
+        // nothing more is answered for the ended session
+        centre()->getGCodeList(1, 10);
+        QTest::qWait(50);
+        QCOMPARE(lists.size(), 0);
+    }
+
+    void deleteImportShare()
+    {
+        UserCentreService *c = centre();
+        c->signIn(QStringLiteral("100231"));
+        QSignalSpy removed(c, &UserCentreService::itemRemoved);
+        QSignalSpy imports(c, &UserCentreService::importFinished);
+        QSignalSpy links(c, &UserCentreService::linkCopied);
+        QSignalSpy problems(c, &UserCentreService::problem);
+        c->deleteGCode(QStringLiteral("gc-100231-1"), 1);
+        QTRY_COMPARE(removed.size(), 1);
+        QCOMPARE(removed.at(0).at(0).toString(), QStringLiteral("deleteGCodeResult"));
+        QCOMPARE(c->account().slices.size(), 22);
+        c->deleteGCode(QStringLiteral("gc-100231-1"), 1);
+        QTRY_COMPARE(problems.size(), 1);
+        QCOMPARE(removed.size(), 1);
+
+        const int before = services->scene()->modelCount();
+        c->importModel(QStringLiteral("um-100231-3"), 3, 2);
+        QTRY_COMPARE(imports.size(), 1);
+        QVERIFY(imports.at(0).at(0).toBool());
+        QCOMPARE(services->scene()->modelCount(), before + 3);
+        c->importGCode(QStringLiteral("gc-100231-2"), QStringLiteral("gear_2.gcode"), QString());
+        QTRY_COMPARE(imports.size(), 2);
+        QCOMPARE(services->shell()->mode(), QStringLiteral("preview"));
+        // a failed import ends all the same, with a message
+        services->cloud()->setFailureMode(QStringLiteral("code"));
+        c->importModel(QStringLiteral("um-100231-4"), 1, 2);
+        QTRY_COMPARE(imports.size(), 3);
+        QVERIFY(!imports.at(2).at(0).toBool());
+        QVERIFY(!imports.at(2).at(1).toString().isEmpty());
+        services->cloud()->setFailureMode(QString());
+
+        c->shareModel(QStringLiteral("um-100231-5"));
+        QTRY_COMPARE(links.size(), 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), links.at(0).at(1).toString());
+        QVERIFY(links.at(0).at(1).toString().endsWith(QStringLiteral("/model/um-100231-5")));
+    }
+
+    void seamsAddUploadsAndFavourites()
+    {
+        UserCentreService *c = centre();
+        c->signIn(QStringLiteral("100231"));
+        c->addUploadedModel(QStringLiteral("up-1"), QStringLiteral("Just uploaded"), 2);
+        c->addFavorite(QStringLiteral("grp1200"), QStringLiteral("Library favourite"), 1);
+        QCOMPARE(
+            parse(c->listDocument(QStringLiteral("model"), QString(), 10))["result"]["list"][0]["groupName"].toString(),
+            QStringLiteral("Just uploaded"));
+        QCOMPARE(
+            parse(c->listDocument(QStringLiteral("favorited"), QString(), 10))["result"]["list"][0]["id"].toString(),
+            QStringLiteral("grp1200"));
+    }
+
+    void pollingFeedsAndStops()
+    {
+        UserCentreService *c = centre();
+        c->devices()->setPollInterval(20);
+        c->signIn(QStringLiteral("100231"));
+        QSignalSpy feeds(c, &UserCentreService::deviceFeed);
+        c->devices()->pollOnce();
+        QStringList functions;
+        QStringList offline;
+        for (const QList<QVariant> &f : feeds) {
+            functions << f.at(0).toString();
+            if (f.at(2).toString() == QLatin1String("PV730004"))
+                offline << f.at(0).toString();
+        }
+        // three online devices: forms 7, 4 and 6 each; the offline one its status only
+        QCOMPARE(functions.count(QStringLiteral("updateDeviceInformation_NewIOT")), 3);
+        QCOMPARE(functions.count(QStringLiteral("updateDeviceInformation_NewIOT_RealTime")), 3);
+        QCOMPARE(functions.count(QStringLiteral("updateDeviceStatus")), 4);
+        QCOMPARE(offline, QStringList {QStringLiteral("updateDeviceStatus")});
+        QTRY_VERIFY(feeds.size() > 10);
+        c->pauseGetDeviceTask(QStringLiteral("8000ms"));
+        QVERIFY(c->polling());
+        c->pauseGetDeviceTask(QStringLiteral("loginout"));
+        QVERIFY(!c->polling());
+        feeds.clear();
+        QTest::qWait(100);
+        QCOMPARE(feeds.size(), 0);
+        // signing out stops it too, and nothing of the account stays
+        c->signIn(QStringLiteral("100231"));
+        QVERIFY(c->polling());
+        c->signOut();
+        QVERIFY(!c->polling());
+        QVERIFY(c->devices()->devices().isEmpty());
+        QCOMPARE(c->userId(), QString());
+    }
+
+    void answersOfAnEndedSessionAreDropped()
+    {
+        UserCentreService *c = centre();
+        services->cloud()->setLatency(30);
+        c->signIn(QStringLiteral("100231"));
+        QSignalSpy lists(c, &UserCentreService::listDelivered);
+        QSignalSpy imports(c, &UserCentreService::importFinished);
+        c->getGCodeList(1, 10);
+        c->importModel(QStringLiteral("um-100231-1"), 1, 2);
+        c->signIn(QStringLiteral("100877"));
+        QTest::qWait(120);
+        QCOMPARE(lists.size(), 0);
+        // an import on its way still ends, as a failure
+        QCOMPARE(imports.size(), 1);
+        QVERIFY(!imports.at(0).at(0).toBool());
+    }
+
+    void followsTheCloudSignIn()
+    {
+        auto *account = services->contextObject<CloudAccount>(QStringLiteral("hostCloudAccount"));
+        QVERIFY(account);
+        QTemporaryDir state;
+        account->setStateDir(state.path());
+        account->setLatency(0);
+        account->setServerType(1); // the international accounts
+        QSignalSpy signedIn(account, &CloudAccount::loginSucceeded);
+        account->loginByAccont(QStringLiteral("ada@plyvo-demo.invalid"), QStringLiteral("Layer-By-Layer-7"),
+                               QStringLiteral("2"), true, QString());
+        QTRY_COMPARE(signedIn.size(), 1);
+        QVERIFY(centre()->signedIn());
+        QCOMPARE(centre()->userId(), account->userId());
+        QCOMPARE(centre()->nickName(), QStringLiteral("Ada Demo"));
+        QVERIFY(centre()->polling());
+        QVERIFY(QFile::exists(account->tokenFile()));
+        // "Quit" in the user centre signs out of the cloud: the token goes
+        centre()->signOut();
+        QVERIFY(!account->signedIn());
+        QVERIFY(!QFile::exists(account->tokenFile()));
+        QVERIFY(!centre()->polling());
+        // and signing out of the cloud ends the user centre's session
+        account->loginByAccont(QStringLiteral("ada@plyvo-demo.invalid"), QStringLiteral("Layer-By-Layer-7"),
+                               QStringLiteral("2"), false, QString());
+        QTRY_COMPARE(signedIn.size(), 2);
+        QVERIFY(centre()->signedIn());
+        account->signOut();
+        QVERIFY(!centre()->signedIn());
+    }
+
+    void pictures()
+    {
+        const QImage slice = UserCentreImageProvider::render(QStringLiteral("slice/gc-1"), QSize());
+        QCOMPARE(slice.size(), QSize(239, 164));
+        QCOMPARE(UserCentreImageProvider::render(QStringLiteral("avatar/1"), QSize()).size(), QSize(70, 70));
+        QCOMPARE(UserCentreImageProvider::render(QStringLiteral("model/x"), QSize(5000, 5000)).size(),
+                 QSize(1024, 1024));
+        QVERIFY(slice != UserCentreImageProvider::render(QStringLiteral("slice/gc-2"), QSize()));
+    }
+};
+
+QTEST_MAIN(TestUserCentre)
+#include "tst_usercentre.moc"
