@@ -40,22 +40,22 @@ Rectangle {
         return false
     }
 
-    implicitHeight: entryUrls.length > 0 ? 34 : 0
+    implicitHeight: entryUrls.length > 0 ? row.height + 6 : 0
     visible: entryUrls.length > 0
     color: Constants.itemBackgroundColor
 
-    Row {
+    // Entries wrap onto a second line when the window is too narrow.
+    Flow {
         id: row
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.left: parent.left
-        anchors.leftMargin: 8
+        y: 3
+        x: 8
+        width: strip.width - 16
         spacing: 6
         Repeater {
             id: entries
             model: strip.entryUrls
             Loader {
                 source: modelData
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 onLoaded: {
                     if ("mainWindow" in item)
                         item.mainWindow = strip.mainWindow

@@ -47,6 +47,8 @@ Window {
             hostShell.updateGCode()
     }
 
+    // Whether the title bar (with the menus) is there.
+    readonly property bool hasTitleBar: titleBar.item !== null
     // The right-hand panel, for the strip's printer box.
     readonly property var rightPanel: rightPanel
     // The title bar and the hub, once the bundle has them.
@@ -228,7 +230,9 @@ Window {
         HostStrip {
             id: hostStrip
             mainWindow: mainWindow
-            visible: titleBar.item === null && entryUrls.length > 0
+            // Until the title bar's own dialogs talk to the host's services,
+            // the strip stays beside it with the fully wired stand-ins.
+            visible: entryUrls.length > 0
             height: visible ? implicitHeight : 0
             anchors.top: titleBar.bottom
             anchors.left: parent.left

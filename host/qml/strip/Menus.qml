@@ -13,13 +13,17 @@ Item {
 
     property var mainWindow: null
     property var strip: null
+    // Once the title bar holds the menus, this entry builds none (their
+    // shortcuts would be there twice).
+    readonly property bool titleBarMenus: !!mainWindow && !!mainWindow.hasTitleBar
     readonly property var menuKeys: {
         var map = actionCommands.getCommandsMap()
         return Object.keys(map).sort()
     }
 
-    implicitWidth: bar.implicitWidth
+    implicitWidth: titleBarMenus ? 0 : bar.implicitWidth
     implicitHeight: 28
+    visible: !titleBarMenus
 
     Folder.BasicMenuBarStyle {
         id: bar
@@ -29,7 +33,7 @@ Item {
     }
 
     Instantiator {
-        model: entry.menuKeys
+        model: entry.titleBarMenus ? [] : entry.menuKeys
         delegate: BasicMenu {
             objectName: "menu_" + modelData
             listObj: actionCommands.getCommandsMap()[modelData]
