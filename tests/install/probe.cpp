@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // A plain Qt application: imports PlyvoUI 1.0 from its import path, creates
-// the module's item type and every registered component, and fails on any
-// error or warning.
+// the module's item type and every registered type, and fails on any error or
+// warning.
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTextStream>
+
+#include <memory>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
@@ -20,8 +23,6 @@ int main(int argc, char *argv[])
         }
     });
 
-    QByteArray source = "import QtQml 2.15\nimport PlyvoUI 1.0\nQtObject {\n"
-                        "    property var item: PlyvoUI {}\n";
     QFile registry(QStringLiteral(":/PlyvoUI/qmldir"));
     // The bundle is only there once the engine has loaded the plug-in.
     QQmlComponent first(&engine);
@@ -36,23 +37,30 @@ int main(int argc, char *argv[])
         return 1;
     }
     int n = 0;
+    std::vector<std::unique_ptr<QObject>> created;
     while (!registry.atEnd()) {
         const QList<QByteArray> parts = registry.readLine().simplified().split(' ');
         if (parts.size() < 3 || parts.first().startsWith('#'))
             continue;
         const bool singleton = parts.first() == "singleton";
         const QByteArray name = parts.at(singleton ? 1 : 0);
-        source += "    property var t" + QByteArray::number(n++) + ": "
-            + (singleton ? name : "Component { " + name + " {} }") + "\n";
+        // Each type is created by itself, as a user's document would: a
+        // singleton through a reference, any other type as a root object.
+        const QByteArray source = singleton
+            ? "import QtQml 2.15\nimport PlyvoUI 1.0\nQtObject { property QtObject s: " + name + " }\n"
+            : "import PlyvoUI 1.0\n" + name + " {}\n";
+        QQmlComponent component(&engine);
+        component.setData(source, QUrl::fromLocalFile(QStringLiteral("/probe/%1.qml").arg(QString::fromLatin1(name))));
+        std::unique_ptr<QObject> object(component.create());
+        if (!object || (singleton && !object->property("s").value<QObject *>())) {
+            QTextStream(stderr) << name << " not created: " << component.errorString() << '\n';
+            ++problems;
+        }
+        created.push_back(std::move(object));
+        ++n;
     }
-    source += "}\n";
-    QQmlComponent component(&engine);
-    component.setData(source, QUrl::fromLocalFile(QStringLiteral("/probe/main.qml")));
-    QScopedPointer<QObject> object(component.create());
-    if (!object) {
-        QTextStream(stderr) << component.errorString();
-        return 1;
-    }
+    QCoreApplication::processEvents();
+    created.clear();
     QTextStream(stdout) << "imported PlyvoUI 1.0 with " << n << " registered types\n";
     return problems == 0 ? 0 : 1;
 }
