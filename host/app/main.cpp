@@ -96,9 +96,18 @@ int main(int argc, char *argv[])
     const QCommandLineOption firstFrameOpt(QStringLiteral("exit-after-first-frame"),
                                            QStringLiteral("Print the time to the first frame and quit (benchmark)."));
     const QCommandLineOption printersOpt(QStringLiteral("printers"),
-                                         QStringLiteral("Number of printers at start (0: none, add one first)."),
+                                         QStringLiteral("Printers at start: N added printers (0: none, add one first) "
+                                                        "and at least 3 cloud printers of the account."),
                                          QStringLiteral("N"));
-    parser.addOptions({screenshotOpt, galleryOpt, sizeOpt, themeOpt, settingsOpt, modeOpt, firstFrameOpt, printersOpt});
+    const QCommandLineOption runOpt(QStringLiteral("run"),
+                                    QStringLiteral("Command actions to run once the window is shown, comma-separated "
+                                                   "(e.g. scene:addCube,slice)."),
+                                    QStringLiteral("ACTIONS"));
+    const QCommandLineOption delayOpt(QStringLiteral("screenshot-delay"),
+                                      QStringLiteral("Milliseconds between the first frame and --screenshot."),
+                                      QStringLiteral("MS"), QStringLiteral("700"));
+    parser.addOptions({screenshotOpt, galleryOpt, sizeOpt, themeOpt, settingsOpt, modeOpt, firstFrameOpt});
+    parser.addOptions({runOpt, delayOpt, printersOpt});
     // --help, --version and a bad command line are answered without a display.
     const int early = HostCommandLine::handleEarly(parser, argc, argv);
     if (early >= 0)
@@ -171,13 +180,14 @@ int main(int argc, char *argv[])
         window->resize(size.isValid() && !size.isEmpty() ? size : QSize(1600, 900));
         window->show();
         const QString file = parser.value(screenshotOpt);
+        const int delay = qBound(0, parser.value(delayOpt).toInt(), 60000);
         // After the first frame, give loaders and pictures a moment, then grab.
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [window, file] {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [window, file, delay] {
             static bool once = false;
             if (once)
                 return;
             once = true;
-            QTimer::singleShot(700, window, [window, file] {
+            QTimer::singleShot(delay, window, [window, file] {
                 const QImage image = window->grabWindow();
                 const bool ok = !image.isNull() && image.save(file);
                 say(ok ? stdout : stderr,
@@ -188,6 +198,13 @@ int main(int argc, char *argv[])
         });
     } else {
         window->showMaximized();
+    }
+    if (parser.isSet(runOpt)) {
+        const QStringList actions = parser.value(runOpt).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QTimer::singleShot(0, services.shell(), [shell = services.shell(), actions] {
+            for (const QString &a : actions)
+                shell->runAction(a.trimmed(), QStringLiteral("command line"));
+        });
     }
     const int rc = app.exec();
     root.reset();

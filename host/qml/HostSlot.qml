@@ -7,8 +7,12 @@ Loader {
     property string component: ""
     // Whether the place is wanted now (e.g. only in one work mode).
     property bool wanted: true
-    source: component !== "" ? hostShell.componentUrl(component) : ""
-    active: wanted && source != ""
+    // The component's address, apart from the loader's own source: the
+    // loader announces its source again when it becomes active, which would
+    // re-enter a binding of `active` on `source`.
+    readonly property string url: component !== "" ? hostShell.componentUrl(component) : ""
+    source: url
+    active: wanted && url !== ""
     visible: wanted
 
     // Sets a property of the loaded component when it has one.

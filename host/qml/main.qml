@@ -32,8 +32,18 @@ Window {
         releaseNote.assign("url", "https://www.plyvo.invalid/software-firmware")
         releaseNote.call("show")
     }
-    function saveGCode() { hostShell.saveGCode() }
-    function updateGCode() { hostShell.updateGCode() }
+    function saveGCode() {
+        if (hostPreview.layers > 0)
+            hostPreview.exportGCode()
+        else
+            hostShell.saveGCode()
+    }
+    function updateGCode() {
+        if (hostPreview.layers === 0)
+            hostShell.notify(qsTr("No G-code to upload: slice the models first"), true)
+        else if (!previewPanel.call("uploadDlgShow", hostPreview.suggestedFileName()))
+            hostShell.updateGCode()
+    }
 
     // The right-hand panel, for the strip's printer box.
     readonly property var rightPanel: rightPanel
@@ -178,6 +188,7 @@ Window {
                     border.color: mainWindow.dark ? "#6a6d73" : "#9ea1aa"
                     Grid {
                         anchors.fill: parent
+                        visible: mode !== "preview" || hostPreview.showPlatform
                         columns: 10
                         Repeater {
                             model: 100
@@ -194,6 +205,7 @@ Window {
                         anchors.fill: parent
                         dark: mainWindow.dark
                         preview: mainWindow.mode === "preview"
+                        visible: mode !== "preview" || hostPreview.layers === 0
                     }
                 }
                 Text {
@@ -231,36 +243,140 @@ Window {
             // the other work modes.
             RightPanelHost {
                 id: rightPanel
-                visible: mode === "fdm" || mode === "preview"
+                visible: mode === "fdm"
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
             }
-            HostSlot {
-                id: previewPanel
-                component: "FDMPreviewPanel"
-                wanted: mode === "preview"
-                anchors.left: parent.left
-                anchors.top: parent.top
-                onLoaded: {
-                    assign("slicercontrol", hostSlicer)
-                    assign("sliceReport", hostSlicer)
+            // Preview mode: the preview panel in the right-hand panel's place
+            // (it places its footer bar in the 3D view), the Z range slider at
+            // the view's edge with the colour legends beside it, and for resin
+            // printers the layer picture. Hidden outside preview, not unloaded.
+            // The plate view is drawn away from the GUI thread: the picture in
+            // view stays until the next one is ready.
+            Item {
+                id: planView
+                objectName: "previewPlan"
+                parent: plate
+                anchors.fill: parent
+                visible: mode === "preview" && !hostPreview.resin && hostPreview.layers > 0
+                Image {
+                    id: planShown
+                    anchors.fill: parent
+                }
+                Image {
+                    id: planNext
+                    anchors.fill: parent
+                    visible: false
+                    asynchronous: true
+                    sourceSize: Qt.size(Math.max(1, width), Math.max(1, height))
+                    source: planView.visible ? hostPreview.planSource : ""
+                    onStatusChanged: if (status === Image.Ready) planShown.source = source
                 }
             }
             HostSlot {
-                id: previewFooter
-                component: "FDMFooterPanel"
-                wanted: mode === "preview"
+                id: dlpPanel
+                component: "DLPPreview2DPanel"
+                visible: mode === "preview" && hostPreview.resin
                 anchors.left: parent.left
-                anchors.right: rightPanel.left
+                anchors.right: zSlider.left
+                anchors.top: parent.top
                 anchors.bottom: parent.bottom
-                onLoaded: assign("previewflow", hostSlicer)
+                anchors.margins: 40
+                anchors.bottomMargin: 140
+            }
+            HostSlot {
+                id: zSlider
+                component: "ZSliderPreview"
+                visible: mode === "preview"
+                anchors.right: previewPanel.left
+                anchors.rightMargin: 30
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: -60
+                onLoaded: {
+                    item.myRealTo = Qt.binding(function() { return Math.max(1, hostPreview.layers - 1) })
+                    item.mySecond.value = hostPreview.currentLayer
+                }
+            }
+            Connections {
+                target: zSlider.item
+                ignoreUnknownSignals: true
+                function onSliderSecondValueChanged(value) {
+                    if (previewPanel.item)
+                        previewPanel.item.footer.currentLayer = Math.round(value)
+                }
+                function onSliderFirstValueChanged(value) { hostPreview.lowestLayer = Math.round(value) }
+            }
+            HostSlot {
+                id: colorLegend
+                component: "FDMColorPanel"
+                visible: mode === "preview" && hostPreview.legendShown && !hostPreview.resin
+                width: 230
+                height: 320
+                anchors.right: zSlider.left
+                anchors.rightMargin: 10
+                anchors.top: parent.top
+                onLoaded: {
+                    item.colorSelectIndex = Qt.binding(function() { return hostPreview.colorScheme })
+                    item.nozzlenum = Qt.binding(function() { return hostPreview.nozzleCount })
+                }
+            }
+            Connections {
+                target: colorLegend.item
+                ignoreUnknownSignals: true
+                function onChangeShowColor(type, bShow) { hostPreview.setShowColor(type, bShow) }
+            }
+            HostSlot {
+                id: previewPanel
+                component: "FDMPreviewPanel"
+                visible: mode === "preview"
+                width: 280 // the module's right-hand panel width
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                onLoaded: {
+                    assign("slicemodelcontrol", hostPreview)
+                    assign("slicercontrol", hostPreview)
+                    assign("sliceReport", hostSliceReport)
+                    assign("fdmMainObj", workArea)
+                    item.resultPanel.nozzleLegend.nozzlenum = Qt.binding(function() { return hostPreview.nozzleCount })
+                }
+            }
+            Connections {
+                target: hostSliceReport
+                // After every slice: the report and all layers anew.
+                function onChanged() { previewPanel.call("update") }
+            }
+            Connections {
+                target: hostShell
+                function onModeChanged() {
+                    if (!previewPanel.item)
+                        return
+                    if (mode === "preview")
+                        previewPanel.item.visible = true
+                    else
+                        previewPanel.assign("startStaus", false)
+                }
+            }
+            Connections {
+                target: hostPreview
+                function onCurrentLayerChanged() {
+                    if (zSlider.item && !zSlider.item.mySecond.pressed)
+                        zSlider.item.mySecond.value = hostPreview.currentLayer
+                    if (hostPreview.resin)
+                        dlpPanel.call("updatePrevImg")
+                }
+                function onUploadRequested() { mainWindow.updateGCode() }
+                function onUploadProgress(value, total) { previewPanel.call("updateUploadProgressValue", value, total) }
+                function onUploadFinished(answer) { previewPanel.call("uploadGCodeSuccess", answer) }
             }
             HostSlot {
                 id: laserScene
                 component: "LaserScene"
                 wanted: mode === "laser"
                 anchors.fill: parent
+                onLoaded: canvasHost.attach(laserScene, hostLaser)
+                Keys.onPressed: canvasHost.key(hostLaser, event)
             }
             HostSlot {
                 id: laserPanel
@@ -275,7 +391,11 @@ Window {
                 component: "PlotterScene"
                 wanted: mode === "plotter"
                 anchors.fill: parent
+                onLoaded: canvasHost.attach(plotterScene, hostPlotter)
+                Keys.onPressed: canvasHost.key(hostPlotter, event)
             }
+            // The canvases' controllers, keys and picture chooser.
+            CanvasHost { id: canvasHost }
             HostSlot {
                 id: plotterPanel
                 component: "PlotterPanel"
@@ -320,7 +440,7 @@ Window {
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
                 anchors.leftMargin: (leftToolBar.item ? leftToolBar.width : 0) + 12
-                anchors.bottomMargin: (previewFooter.item ? previewFooter.height : 0) + 12 + modelEditing.bottomLeftHeight
+                anchors.bottomMargin: (mode === "preview" && previewPanel.item ? 120 : 0) + 12 + modelEditing.bottomLeftHeight
                 spacing: 4
                 Repeater {
                     model: hostShell.notices.slice(-4)

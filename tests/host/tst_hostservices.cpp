@@ -189,6 +189,8 @@ void TestHostServices::layerImage()
     services.scene()->addModel("cone");
     services.slicer()->sliceNow();
     QVERIFY(services.slicer()->layerCount() > 10);
+    // The preview opens a new slice on its top layer; start at the bottom.
+    services.slicer()->setCurrentLayer(0);
     const QImage first = provider.requestImage(QString(), nullptr, QSize());
     auto whitePixels = [](const QImage &img) {
         int n = 0;

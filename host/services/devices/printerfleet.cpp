@@ -170,3 +170,51 @@ void PrinterFleet::step(double dt)
     }
     emit updated();
 }
+
+QString PrinterFleet::addPrinter(const QString &name, const QString &model)
+{
+    Printer p;
+    p.id = QStringLiteral("PV%1").arg(730001 + m_printers.size());
+    p.name = name;
+    p.model = model;
+    if (!m_printers.isEmpty())
+        p.cameraUrl = m_printers.first().cameraUrl;
+    m_printers << p;
+    emit updated();
+    return p.id;
+}
+
+bool PrinterFleet::setFan(const QString &id, bool on)
+{
+    Printer *p = find(id);
+    if (!p)
+        return false;
+    p->fanSpeed = on ? 100 : 0;
+    emit updated();
+    return true;
+}
+
+bool PrinterFleet::setFeedrate(const QString &id, int percent)
+{
+    Printer *p = find(id);
+    if (!p)
+        return false;
+    p->feedrate = percent;
+    emit updated();
+    return true;
+}
+
+bool PrinterFleet::failPrint(const QString &id)
+{
+    Printer *p = find(id);
+    if (!p || (p->state != 1 && p->state != 5))
+        return false;
+    p->state = 3;
+    p->nozzleTarget = 0;
+    p->bedTarget = 0;
+    p->fanSpeed = 0;
+    qInfo("printers: the print on %s failed", qPrintable(id));
+    emit stateChanged(id, p->state);
+    emit updated();
+    return true;
+}

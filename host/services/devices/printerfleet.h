@@ -48,6 +48,14 @@ public:
     void step(double dt);
     void setCameraPort(int port);
 
+    // More printers (the account's), fan, print speed and failed prints.
+    // Each returns false, with a log line, for an unknown printer.
+    QString addPrinter(const QString &name, const QString &model);
+    bool setFan(const QString &id, bool on);
+    bool setFeedrate(const QString &id, int percent);
+    // A print that ends badly: printing or paused becomes failed (3).
+    bool failPrint(const QString &id);
+
 signals:
     void updated();
     void stateChanged(const QString &id, int state);

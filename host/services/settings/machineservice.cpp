@@ -133,7 +133,7 @@ QVariantMap MachineService::settings(const QString &name) const
     return v;
 }
 
-QVariant MachineService::value(const QString &name, const QString &key) const
+QVariant MachineService::settingValue(const QString &name, const QString &key) const
 {
     return settings(name).value(key);
 }
@@ -273,5 +273,5 @@ double MachineService::volume(const QString &axis) const
     const QString name = currentName();
     if (name.isEmpty())
         return 0;
-    return value(name, QStringLiteral("machine_") + axis).toDouble();
+    return settingValue(name, QStringLiteral("machine_") + axis).toDouble();
 }

@@ -33,7 +33,7 @@ public:
     Q_INVOKABLE static bool isMachineKey(const QString &key);
     // The settings of a printer (saved values with the pending edits).
     Q_INVOKABLE QVariantMap settings(const QString &name) const;
-    Q_INVOKABLE QVariant value(const QString &name, const QString &key) const;
+    Q_INVOKABLE QVariant settingValue(const QString &name, const QString &key) const;
 
     // Adds a printer of the catalogue (a unique name: "Name", "Name (2)" ...)
     // and makes it current. Returns the name given, or "" when the

@@ -256,7 +256,8 @@ QStringList HostShell::knownActions()
             QStringLiteral("printer:manager"),
             QStringLiteral("material:manager"),
             QStringLiteral("cloud:library"),
-            QStringLiteral("cloud:login")};
+            QStringLiteral("cloud:login"),
+            QStringLiteral("preview:")};
 }
 
 void HostShell::dispatch(Command *command)
@@ -334,6 +335,10 @@ bool HostShell::runAction(const QString &action, const QString &origin)
     if (verb == QLatin1String("view")) {
         emit viewRequested(arg);
         notify(tr("View: %1").arg(arg));
+        return true;
+    }
+    if (verb == QLatin1String("preview") && !arg.isEmpty()) {
+        emit previewCommand(arg);
         return true;
     }
     if (action == QLatin1String("slice")) {

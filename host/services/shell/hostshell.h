@@ -96,6 +96,9 @@ signals:
     void closeRequested();
     void viewRequested(const QString &view);
     void uiRequested(const QString &what);
+    // A "preview:..." command (benchmark model, currency, legend, printer
+    // kind), run by the preview controller.
+    void previewCommand(const QString &what);
 
 private:
     SceneModel *m_scene;

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// The laser tool bar: nothing selected, Rectangle selected, Text selected,
+// disabled; the plotter tool bar with Pickup selected.
+import QtQuick 2.15
+import PlyvoUI 1.0
+import "qrc:/PlyvoUI/secondqml" as Second
+
+Rectangle {
+    implicitWidth: row.width + 40
+    implicitHeight: row.height + 40
+    color: Constants.themeColor
+    Row {
+        id: row
+        x: 20
+        y: 20
+        spacing: 40
+        LaserToolBar {}
+        LaserToolBar { selectedTool: "rect" }
+        LaserToolBar { selectedTool: "text" }
+        LaserToolBar { enabled: false }
+        Second.PlotterToolBar { selectedTool: "pick" }
+    }
+}
