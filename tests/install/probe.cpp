@@ -1,15 +1,54 @@
 // SPDX-License-Identifier: MIT
 // A plain Qt application: imports PlyvoUI 1.0 from its import path, creates
 // the module's item type and every registered type, and fails on any error or
-// warning.
+// warning. Like any host, it offers the image providers the components name
+// (image://ID/...), here as empty pictures.
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextStream>
 
 #include <memory>
 #include <vector>
+
+namespace {
+class EmptyPictures : public QQuickImageProvider
+{
+public:
+    EmptyPictures() : QQuickImageProvider(QQuickImageProvider::Image) { }
+    QImage requestImage(const QString &, QSize *size, const QSize &) override
+    {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        if (size)
+            *size = image.size();
+        return image;
+    }
+};
+
+// The provider ids that the bundle's components name.
+QSet<QString> providerIds()
+{
+    QSet<QString> ids;
+    static const QRegularExpression url(QStringLiteral("image://([A-Za-z0-9_]+)"));
+    QDirIterator it(QStringLiteral(":/PlyvoUI"), {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        auto m = url.globalMatch(QString::fromUtf8(f.readAll()));
+        while (m.hasNext())
+            ids.insert(m.next().captured(1).toLower());
+    }
+    return ids;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -32,6 +71,8 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << first.errorString();
         return 1;
     }
+    for (const QString &id : providerIds())
+        engine.addImageProvider(id, new EmptyPictures);
     if (!registry.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream(stderr) << "bundle registry not reachable\n";
         return 1;
