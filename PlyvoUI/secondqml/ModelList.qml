@@ -42,27 +42,19 @@ BasicGroupBox {
         labelShow(bLabelShow)
     }
 
-    // Rows that carry a selected index (a row counts once, whatever columns
-    // of it are selected).
-    function _selectedRowCount() {
-        var indexes = selectionModel.selectedIndexes
-        var seen = {}
-        var n = 0
-        for (var i = 0; i < indexes.length; ++i) {
-            var idx = indexes[i]
-            if (idx.parent.valid)
-                continue
-            if (!seen[idx.row]) {
-                seen[idx.row] = true
-                ++n
-            }
+    // Whether every row carries a selected index (whatever its columns).
+    // Asked row by row: reading selectedIndexes into script costs far more.
+    function _allRowsSelected(rows) {
+        for (var r = 0; r < rows; ++r) {
+            if (!selectionModel.rowIntersectsSelection(r))
+                return false
         }
-        return n
+        return true
     }
 
     function updateCheckboxStatus() {
         var rows = _rowCount()
-        allCheck.checked = rows > 0 && _selectedRowCount() === rows
+        allCheck.checked = rows > 0 && selectionModel.hasSelection && _allRowsSelected(rows)
     }
 
     // "All": one selection change over every row, marked by its first

@@ -76,6 +76,10 @@ HostSlot {
     width: 280
 
     onLoaded: {
+        // The model list shows the scene; its import and deletion go through
+        // the panel (deletions are confirmed first).
+        if (typeof hostSceneTree !== "undefined")
+            hostSceneTree.attachList(item.modelList, false)
         item.loadercontrol = hostLoader
         item.slicercontrol = hostSliceControl
         item.managerFdmvisable = true

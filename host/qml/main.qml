@@ -184,6 +184,7 @@ Window {
                     width: Math.min(parent.width, parent.height) * 0.6
                     height: width
                     anchors.centerIn: parent
+                    transform: planTurn
                     color: mainWindow.dark ? "#4a4c50" : "#c9cbd3"
                     border.color: mainWindow.dark ? "#6a6d73" : "#9ea1aa"
                     Grid {
@@ -411,6 +412,131 @@ Window {
                 toolBar: leftToolBar
             }
 
+            // ---- The 3D view's tools: the plan follows the host camera; the
+            // view cube and its home button in the top right corner; the mode
+            // switch at the top; the model list above the profile dock until
+            // the right-hand panel holds it.
+            Matrix4x4 {
+                id: planTurn
+                matrix: hostCamera.direction, hostCamera.up, hostCamera.planTransform(plate.width, plate.height)
+            }
+            Text {
+                objectName: "viewName"
+                visible: sceneView.visible
+                anchors.top: parent.top
+                anchors.topMargin: 64
+                anchors.left: parent.left
+                anchors.leftMargin: (leftToolBar.item ? leftToolBar.width : 0) + 16
+                color: mainWindow.dark ? "#c8c8c8" : "#404040"
+                font.pixelSize: 12
+                text: qsTr("View: %1 (turn %2°, height %3°)").arg(hostCamera.viewName !== "" ? hostCamera.viewName : qsTr("free"))
+                      .arg(Math.round(hostCamera.azimuth)).arg(Math.round(hostCamera.elevation))
+            }
+            MouseArea {
+                objectName: "viewOrbitArea"
+                anchors.fill: sceneView
+                enabled: sceneView.visible
+                acceptedButtons: Qt.MiddleButton
+                property point last
+                onPressed: last = Qt.point(mouse.x, mouse.y)
+                onPositionChanged: {
+                    hostCamera.orbit(mouse.x - last.x, mouse.y - last.y)
+                    last = Qt.point(mouse.x, mouse.y)
+                }
+            }
+            Loader {
+                id: viewCorner
+                objectName: "viewCornerSlot"
+                source: "ViewCorner.qml"
+                active: sceneView.visible && hostShell.componentUrl("CameraPosViewBtn") !== ""
+                z: 5
+                anchors.top: parent.top
+                anchors.topMargin: 60
+                anchors.right: parent.right
+                anchors.rightMargin: (rightPanel.item ? rightPanel.width : 260) + 16
+            }
+            HostSlot {
+                id: modeSwitch
+                component: "SwitchModel"
+                z: 6
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                function follow() {
+                    var m = mode === "preview" ? "fdm" : mode
+                    if (!item || item.currentModel === m)
+                        return
+                    if (m === "fdm")
+                        call("changeToFdm")
+                    else
+                        item.currentModel = m
+                }
+                onLoaded: {
+                    assign("hasCNC", true)
+                    call("onChangeLanguage", hostShell.language)
+                    follow()
+                }
+            }
+            Connections {
+                target: modeSwitch.item
+                ignoreUnknownSignals: true
+                function onFdmView() { hostShell.mode = "fdm" }
+                function onLaserView() { hostShell.mode = "laser" }
+                function onPlotterView() { hostShell.mode = "plotter" }
+            }
+            Connections {
+                target: hostShell
+                function onModeChanged() { modeSwitch.follow() }
+                function onLanguageChanged() { modeSwitch.call("onChangeLanguage", hostShell.language) }
+            }
+            Loader {
+                id: recommendedModels
+                objectName: "recommendedModelsSlot"
+                source: "RecommendedModels.qml"
+                active: modeSwitch.item !== null && hostShell.componentUrl("ModelAlwaysShowPopupDlg") !== ""
+                z: 6
+                anchors.left: modeSwitch.right
+                anchors.leftMargin: 8
+                anchors.top: parent.top
+                anchors.topMargin: 14
+            }
+            Rectangle {
+                id: modelListBox
+                objectName: "modelListBox"
+                readonly property bool shown: modelListSlot.item !== null
+                anchors.right: parent.right
+                anchors.top: parent.top
+                width: 260
+                height: shown ? 336 : 0
+                visible: shown
+                color: mainWindow.dark ? "#333333" : "#f2f2f5"
+                Text {
+                    x: 10
+                    y: 12
+                    text: qsTr("Model List")
+                    color: mainWindow.dark ? "#e6e6e6" : "#202020"
+                    font.pixelSize: 13
+                    font.bold: true
+                }
+                HostSlot {
+                    id: modelListSlot
+                    component: "ModelList"
+                    wanted: (mode === "fdm" || mode === "preview") && hostShell.componentUrl("RightInfoPanel") === ""
+                    x: 0
+                    y: 44
+                    width: 260
+                    height: 286
+                    // selection, import, delete and the slice command
+                    onLoaded: hostSceneTree.attachList(item)
+                }
+                Connections {
+                    target: modelListSlot.item
+                    ignoreUnknownSignals: true
+                    function onCenterAndLayout() { hostShell.notify(qsTr("Auto arrange: %1 models").arg(hostScene.modelCount)) }
+                    function onUploadModel() { hostShell.notify(qsTr("Upload to Plyvo Cloud: %1 selected models").arg(hostScene.selectedCount)) }
+                    function onUploadModelLocalFile() { hostShell.notify(qsTr("Upload a local model file to Plyvo Cloud")) }
+                }
+            }
+
             // Problems met at start-up stay in view.
             Rectangle {
                 objectName: "hostProblems"
@@ -452,6 +578,7 @@ Window {
                         Text {
                             id: noticeText
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: modelData
                             color: mainWindow.dark ? "#e6e6e6" : "#202020"
                             font.pixelSize: 12

@@ -130,6 +130,19 @@ QByteArray CloudService::document(const QString &kind, const QVariantMap &args) 
         for (int i = 0; i < size; ++i)
             list << modelGroup((page - 1) * size + i);
         doc = envelope(listResult(list, QString::number(page + 1)), ok);
+    } else if (kind == QLatin1String("modelRecommend")) {
+        // The recommended groups of the model pop-up: each entry carries its
+        // group as `model`, with a cover the host draws.
+        const int size = qBound(1, args.value(QStringLiteral("size"), 8).toInt(), 50);
+        QJsonArray list;
+        for (int i = 0; i < size; ++i) {
+            QJsonObject group = modelGroup(i);
+            group.insert(
+                QStringLiteral("covers"),
+                QJsonArray {QJsonObject {{QStringLiteral("url"), QStringLiteral("image://modelcovers/%1").arg(i)}}});
+            list << QJsonObject {{QStringLiteral("model"), group}};
+        }
+        doc = envelope(listResult(list), ok);
     } else {
         doc = QJsonObject {{QStringLiteral("code"), 404},
                            {QStringLiteral("msg"), QStringLiteral("unknown request ") + kind}};

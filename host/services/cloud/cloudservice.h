@@ -28,7 +28,8 @@ public:
 
     // Request kinds: "deviceList", "deviceStatus", "deviceRealTime",
     // "printingList", "gcodeList", "modelList", "categoryList",
-    // "modelLibraryPage", "modelSearch". The answer arrives in answered();
+    // "modelLibraryPage", "modelSearch", "modelRecommend" (the model pop-up's
+    // groups, {model: group} entries). The answer arrives in answered();
     // returns a request number.
     Q_INVOKABLE int request(const QString &kind, const QVariantMap &args = QVariantMap());
 

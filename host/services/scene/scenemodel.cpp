@@ -189,3 +189,40 @@ void SceneModel::addOversizedModel()
     qInfo("scene: %s is %g mm wide", qPrintable(m.name), m.size);
     emit changed();
 }
+
+QList<int> SceneModel::selectedRows() const
+{
+    QList<int> rows;
+    for (int i = 0; i < m_models.size(); ++i) {
+        if (m_models.at(i).selected)
+            rows << i;
+    }
+    return rows;
+}
+
+void SceneModel::setSelectedRows(const QList<int> &rows)
+{
+    bool changedAny = false;
+    for (int i = 0; i < m_models.size(); ++i) {
+        const bool wanted = rows.contains(i);
+        if (m_models.at(i).selected != wanted) {
+            m_models[i].selected = wanted;
+            changedAny = true;
+        }
+    }
+    if (changedAny)
+        emit changed();
+}
+
+void SceneModel::deleteRows(const QList<int> &rows)
+{
+    const int before = m_models.size();
+    for (int i = m_models.size() - 1; i >= 0; --i) {
+        if (rows.contains(i))
+            m_models.removeAt(i);
+    }
+    if (m_models.size() == before)
+        return;
+    qInfo("scene: deleted %d models (%d left)", before - int(m_models.size()), int(m_models.size()));
+    emit changed();
+}

@@ -113,6 +113,13 @@ public:
     Q_INVOKABLE void selectRows(const QVariantList &rows);
     Q_INVOKABLE void addOversizedModel();
 
+    // Selection and deletion by row (the model list's rows are the models
+    // in scene order). Rows out of range are ignored; nothing changes, and
+    // nothing is announced, when the selection is already that one.
+    Q_INVOKABLE QList<int> selectedRows() const;
+    Q_INVOKABLE void setSelectedRows(const QList<int> &rows);
+    Q_INVOKABLE void deleteRows(const QList<int> &rows);
+
 signals:
     void changed();
     void supportEditingChanged();

@@ -237,6 +237,19 @@ void HostShell::applyPrinterInfo(const QVariant &name)
     dialog->setProperty("machineNozzleSize", info.value(QStringLiteral("nozzleDiameter")));
 }
 
+void HostShell::setLanguage(int language)
+{
+    if (language != 0 && language != 1) {
+        notify(tr("Unknown language: %1").arg(language), true);
+        return;
+    }
+    if (language == m_language)
+        return;
+    m_language = language;
+    qInfo("language: %d", language);
+    emit languageChanged();
+}
+
 QStringList HostShell::knownActions()
 {
     return {QStringLiteral("log"),
@@ -245,6 +258,7 @@ QStringList HostShell::knownActions()
             QStringLiteral("mode:"),
             QStringLiteral("theme:"),
             QStringLiteral("view:"),
+            QStringLiteral("language:"),
             QStringLiteral("slice"),
             QStringLiteral("gcode:save"),
             QStringLiteral("gcode:upload"),
@@ -331,6 +345,16 @@ bool HostShell::runAction(const QString &action, const QString &origin)
         else
             notify(tr("Unknown theme: %1").arg(arg), true);
         return ok;
+    }
+    if (verb == QLatin1String("language")) {
+        bool ok = false;
+        const int language = arg.toInt(&ok);
+        if (!ok || (language != 0 && language != 1)) {
+            notify(tr("Unknown language: %1").arg(arg), true);
+            return false;
+        }
+        setLanguage(language);
+        return true;
     }
     if (verb == QLatin1String("view")) {
         emit viewRequested(arg);

@@ -28,6 +28,8 @@ class HostShell : public QObject
     Q_PROPERTY(QString lastNotice READ lastNotice NOTIFY noticesChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QStringList problems READ problems NOTIFY problemsChanged)
+    // The interface language: 0 English, 1 Chinese (View > Language).
+    Q_PROPERTY(int language READ language WRITE setLanguage NOTIFY languageChanged)
 public:
     HostShell(SceneModel *scene, SlicerService *slicer, CloudService *cloud, PrinterFleet *printers,
               QObject *parent = nullptr);
@@ -42,6 +44,8 @@ public:
     QStringList notices() const { return m_notices; }
     QString lastNotice() const { return m_notices.isEmpty() ? QString() : m_notices.last(); }
     QString version() const;
+    int language() const { return m_language; }
+    void setLanguage(int language);
 
     // A message for the user: logged and shown in the window.
     Q_INVOKABLE void notify(const QString &message, bool warning = false);
@@ -90,6 +94,7 @@ signals:
     void themeChanged();
     void noticesChanged();
     void problemsChanged();
+    void languageChanged();
     // Handled by the main QML, which owns the hub and the title bar.
     void dialogRequested(const QString &name);
     void releaseNoteRequested();
@@ -108,6 +113,7 @@ private:
     QPointer<QQuickWindow> m_window;
     QString m_mode = QStringLiteral("fdm");
     int m_theme = 0;
+    int m_language = 0;
     QStringList m_notices;
     QStringList m_problems;
     QVariantList m_catalogue;
