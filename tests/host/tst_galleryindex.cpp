@@ -78,6 +78,15 @@ void TestGalleryIndex::picturesSideBySide()
     QVERIFY(button.contains(QStringLiteral("<code>BasicButton 1.0</code>")));
 
     QVERIFY(section(html, "Unlisted").contains(QStringLiteral("Not in the type registry")));
+    Gallery::IndexRow withCases = row("Dialog", "qml");
+    withCases.cases.append({QStringLiteral("add camera"), QStringLiteral("Dialog-add-camera-dark.png"),
+                            QStringLiteral("Dialog-add-camera-light.png")});
+    const QString dialog = section(Gallery::indexHtml({withCases}), "Dialog");
+    const int caption = dialog.indexOf(QStringLiteral("<h4>add camera</h4>"));
+    const int caseDark = dialog.indexOf(QStringLiteral("<img src=\"Dialog-add-camera-dark.png\""));
+    const int caseLight = dialog.indexOf(QStringLiteral("<img src=\"Dialog-add-camera-light.png\""));
+    QVERIFY2(dialog.indexOf(QStringLiteral("Dialog-light.png")) < caption && caption < caseDark && caseDark < caseLight,
+             qPrintable(dialog));
     const QString helper = section(html, "Helper");
     QVERIFY(!helper.contains(QStringLiteral("<img")));
     QVERIFY(helper.contains(QStringLiteral("the root object is not visual")));

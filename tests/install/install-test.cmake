@@ -134,6 +134,10 @@ block()
     endforeach()
   endforeach()
   list(REMOVE_DUPLICATES ids)
+  # Qt 3D's entity instantiator under a Scene3D made outside any window
+  # (the view cube) has Qt print this once; it names no file.
+  string(REPLACE "warning: QQmlComponent: Created graphical object was not placed in the graphics scene.\n" ""
+         err "${err}")
   foreach(id ${ids})
     string(REGEX REPLACE "(^|\n)warning: [^\n]*Invalid image provider: image://${id}(\n|$)" "\\1" err "${err}")
   endforeach()

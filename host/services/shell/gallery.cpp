@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -178,6 +179,19 @@ QString Gallery::indexHtml(const QList<IndexRow> &rows)
                             .arg(link(p.second), text(r.name), p.first.toLower(), p.first);
             }
             html += QStringLiteral("</div>\n");
+            for (const IndexRow::Case &c : r.cases) {
+                html += QStringLiteral("<h4>%1</h4>\n<div class=\"pictures\">\n").arg(text(c.caption));
+                const QPair<QString, QString> casePictures[]
+                    = {{QStringLiteral("Dark"), c.darkPicture}, {QStringLiteral("Light"), c.lightPicture}};
+                for (const auto &p : casePictures) {
+                    if (p.second.isEmpty())
+                        continue;
+                    html += QStringLiteral("<figure><img src=\"%1\" alt=\"%2, %3, %4 "
+                                           "theme\"><figcaption>%5</figcaption></figure>\n")
+                                .arg(link(p.second), text(r.name), text(c.caption), p.first.toLower(), p.first);
+                }
+                html += QStringLiteral("</div>\n");
+            }
             if (!r.note.isEmpty())
                 html += QStringLiteral("<p class=\"none\">%1</p>\n").arg(text(r.note));
             html += QStringLiteral("</section>\n");
@@ -334,6 +348,25 @@ int Gallery::run(QQmlEngine *engine, const QString &dir, QStringList *failures)
         }
     }
     setTheme(engine, 0);
+    // Pictures that fixtures wrote themselves beside the gallery's own.
+    const QStringList files = QDir(dir).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (IndexRow &row : rows) {
+        static const QRegularExpression theme(QStringLiteral("^(.+)-(dark|light)\\.png$"));
+        const QString prefix = row.name + QLatin1Char('-');
+        for (const QString &f : files) {
+            const auto m = theme.match(f);
+            if (!f.startsWith(prefix) || !m.hasMatch() || m.captured(1).size() <= prefix.size())
+                continue;
+            const QString caption = m.captured(1).mid(prefix.size()).replace(QLatin1Char('-'), QLatin1Char(' '));
+            auto c = std::find_if(row.cases.begin(), row.cases.end(),
+                                  [&](const IndexRow::Case &x) { return x.caption == caption; });
+            if (c == row.cases.end()) {
+                row.cases.append({caption, QString(), QString()});
+                c = row.cases.end() - 1;
+            }
+            (m.captured(2) == QLatin1String("dark") ? c->darkPicture : c->lightPicture) = f;
+        }
+    }
     QSaveFile index(QDir(dir).filePath(QStringLiteral("index.html")));
     if (!index.open(QIODevice::WriteOnly) || index.write(indexHtml(rows).toUtf8()) < 0 || !index.commit())
         failures->append(QStringLiteral("cannot write %1").arg(index.fileName()));

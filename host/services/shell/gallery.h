@@ -28,6 +28,15 @@ struct IndexRow
     QString darkPicture; // file names inside the gallery folder; empty when not written
     QString lightPicture;
     QString note; // why a picture is missing, if one is
+    // Further pictures a fixture wrote itself, <Name>-<case>-<theme>.png:
+    // each case with its dark and light picture.
+    struct Case
+    {
+        QString caption;
+        QString darkPicture;
+        QString lightPicture;
+    };
+    QList<Case> cases;
 };
 
 // The registry's names, by component file (relative to qrc:/PlyvoUI): e.g.
