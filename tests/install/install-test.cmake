@@ -74,6 +74,8 @@ endif()
 # Only the import folder: no build tree, no bundle registered by anyone else.
 set(ENV{QML2_IMPORT_PATH} ${PREFIX}/${QML_DIR})
 set(ENV{QT_QPA_PLATFORM} offscreen)
+# The offscreen platform has no OpenGL: the software scene graph draws.
+set(ENV{QT_QUICK_BACKEND} software)
 execute_process(COMMAND ${PROBE} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "import from the installed folder failed (${rc}):\n${out}\n${err}")
@@ -109,9 +111,10 @@ block()
   file(MAKE_DIRECTORY ${runtime})
   file(CHMOD ${runtime} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set(ENV{XDG_RUNTIME_DIR} ${runtime})
-  set(ENV{QT_MESSAGE_PATTERN} "%{type}: %{message}")
-  # The offscreen platform has no OpenGL: the software scene graph draws.
-  set(ENV{QT_QUICK_BACKEND} software)
+  # Engine warnings (errors in a component, failed loads, binding loops) come
+  # as "warning: ..."; lines a component logs itself through console.* carry
+  # their category ("warning [qml]: ...") and are shown, not counted.
+  set(ENV{QT_MESSAGE_PATTERN} "%{type}%{if-category} [%{category}]%{endif}: %{message}")
   execute_process(COMMAND ${QMLSCENE} --quit ${scene}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
@@ -147,5 +150,9 @@ block()
   if(NOT err MATCHES "created ${n} of ${n}")
     message(FATAL_ERROR "qmlscene did not create every type:\n${err}")
   endif()
+  string(REGEX MATCHALL "(warning|critical) \\[qml\\]: [^\n]*" logged "${err}")
+  foreach(l ${logged})
+    message(STATUS "logged by a component: ${l}")
+  endforeach()
   message(STATUS "qmlscene: created ${n} of ${n}")
 endblock()
