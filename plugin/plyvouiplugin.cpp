@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "plyvouiplugin.h"
+#include "fontaliases.h"
 
 #include <QDirIterator>
 #include <QFont>
@@ -52,6 +53,8 @@ static void registerBundledFonts()
         else
             QFontDatabase::addApplicationFont(entry.fileName());
     }
+    // Families the components name that this system may not have.
+    PlyvoFonts::aliasMissingFamilies(QFontDatabase().families());
 }
 
 void PlyvoUIPlugin::registerTypes(const char *uri)

@@ -16,7 +16,7 @@ PACKAGES=(
   qml-module-qt3d qml-module-qtquick-scene3d qml-module-qttest qml-module-qtquick-extras
   libqrencode-dev libgl1-mesa-dri libglx-mesa0 mesa-utils
   xvfb xauth fonts-dejavu-core fontconfig librsvg2-bin
-  qttools5-dev-tools
+  qttools5-dev-tools qmlscene
 )
 export DEBIAN_FRONTEND=noninteractive
 missing=()

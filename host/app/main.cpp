@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The simulated host: a slicer shell that runs the whole PlyvoUI interface.
 #include "gallery.h"
+#include "hostcommandline.h"
 #include "hostservices.h"
 #include "hostshell.h"
 #include "logplugin.h"
@@ -115,10 +116,9 @@ int main(int argc, char *argv[])
 {
     g_sinceStart.start();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QGuiApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("PlyvoSlicer"));
-    app.setOrganizationName(QStringLiteral("Plyvo"));
-    app.setApplicationVersion(QStringLiteral("1.0.0"));
+    QCoreApplication::setApplicationName(QStringLiteral("PlyvoSlicer"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Plyvo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Plyvo Print, simulated host of the PlyvoUI interface"));
@@ -153,6 +153,11 @@ int main(int argc, char *argv[])
                                       QStringLiteral("MS"), QStringLiteral("700"));
     parser.addOptions({screenshotOpt, galleryOpt, sizeOpt, themeOpt, settingsOpt, modeOpt, firstFrameOpt});
     parser.addOptions({runOpt, delayOpt, printersOpt});
+    // --help, --version and a bad command line are answered without a display.
+    const int early = HostCommandLine::handleEarly(parser, argc, argv);
+    if (early >= 0)
+        return early;
+    QGuiApplication app(argc, argv);
     parser.process(app);
     if (parser.isSet(printersOpt))
         qputenv("PLYVO_PRINTERS", parser.value(printersOpt).toLatin1());
