@@ -48,10 +48,15 @@ Item {
             verify(bar.mainWindow === win)
             verify(bar.winPos === hostShell)
             tryCompare(bar.myMenubar, "count", Object.keys(actionCommands.getCommandsMap()).length)
-            // The strip stands aside once the title bar exists.
+            // The strip stays beside the title bar (its entries still hold the
+            // wired stand-ins), but its menus give way to the title bar's.
             var strip = findNamed(win.contentItem, "hostStrip")
             verify(strip)
-            compare(strip.visible, false)
+            verify(win.hasTitleBar)
+            var menus = strip.entry("menusEntry")
+            verify(menus)
+            compare(menus.visible, false)
+            compare(findNamed(menus, "menu_file"), null)
             compare(bar.printerBox.count, hostMachines.printers.length)
         }
 
