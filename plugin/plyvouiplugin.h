@@ -15,12 +15,13 @@ public:
     explicit PlyvoUI(QQuickItem *parent = nullptr) : QQuickItem(parent) { }
 };
 
-// Placed next to a Scene3D: puts the window's OpenGL state back to what the
-// scene graph expects before the window draws. Qt3D renders the 3D scene
-// inside the scene graph's context and leaves its own state behind (its last
-// texture unit active, among others); Qt Quick binds a single texture on the
-// active unit while its shaders read unit 0, so every text and picture of the
-// window would be drawn from the 3D scene's textures.
+// Placed next to a Scene3D: makes texture unit 0 the active one again before
+// the window draws. Qt3D renders the 3D scene inside the scene graph's context
+// (while the items synchronise) and leaves the last texture unit it used
+// active; Qt Quick binds a single texture on the active unit while its shaders
+// read unit 0, so every text and picture of the window would be drawn from the
+// 3D scene's textures. The rest of the state Qt Quick sets itself; a full
+// reset would unbind what Qt3D believes still bound.
 class Scene3DGuard : public QQuickItem
 {
     Q_OBJECT
