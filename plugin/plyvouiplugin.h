@@ -20,8 +20,7 @@ public:
 // (while the items synchronise) and leaves the last texture unit it used
 // active; Qt Quick binds a single texture on the active unit while its shaders
 // read unit 0, so every text and picture of the window would be drawn from the
-// 3D scene's textures. The rest of the state Qt Quick sets itself; a full
-// reset would unbind what Qt3D believes still bound.
+// 3D scene's textures. The rest of the state it leaves, Qt Quick sets itself.
 class Scene3DGuard : public QQuickItem
 {
     Q_OBJECT
