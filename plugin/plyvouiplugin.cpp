@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
 #include <QResource>
 #include <QtQml>
 
@@ -57,10 +60,35 @@ static void registerBundledFonts()
     PlyvoFonts::aliasMissingFamilies(QFontDatabase().families());
 }
 
+Scene3DGuard::~Scene3DGuard()
+{
+    QObject::disconnect(m_reset);
+}
+
+void Scene3DGuard::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemSceneChange) {
+        QObject::disconnect(m_reset);
+        if (QQuickWindow *window = value.window) {
+            // Runs on the render thread, after the items (and with them the
+            // 3D scene) have synchronised.
+            m_reset = connect(
+                window, &QQuickWindow::beforeRendering, window,
+                [] {
+                    if (QOpenGLContext *context = QOpenGLContext::currentContext())
+                        context->functions()->glActiveTexture(GL_TEXTURE0);
+                },
+                Qt::DirectConnection);
+        }
+    }
+    QQuickItem::itemChange(change, value);
+}
+
 void PlyvoUIPlugin::registerTypes(const char *uri)
 {
     // Registering an already registered bundle is a no-op of the resource system.
     initBundle();
     registerBundledFonts();
     qmlRegisterType<PlyvoUI>(uri, 1, 0, "PlyvoUI");
+    qmlRegisterType<Scene3DGuard>(uri, 1, 0, "Scene3DGuard");
 }

@@ -3,6 +3,7 @@
 // the host's main camera and reports the user's turns of it.
 import QtQuick 2.15
 import QtQuick.Scene3D 2.15
+import PlyvoUI 1.0
 
 Item {
     id: control
@@ -19,6 +20,10 @@ Item {
     function resetViewer3D() { viewer.restView() }
     function setLanguage(langType) { viewer.setlanguage(langType) }
     function setTheme(themeType) { viewer.setTheme(themeType) }
+
+    // The 3D scene renders in the window's own context: the rest of the
+    // window is drawn from a clean state again.
+    Scene3DGuard {}
 
     Scene3D {
         id: scene

@@ -24,6 +24,9 @@ Entity {
     property color _ambientEntered
     property var _faceImages: ["", "", "", "", "", ""]
     property string _hovered: ""
+    // Face pictures still loading.
+    readonly property bool loading: _loadingFaces > 0
+    property int _loadingFaces: 0
 
     readonly property color _diffuse: "#C8C8C8"
     readonly property color _specular: "#010101"
@@ -77,6 +80,16 @@ Entity {
                Constants.cube3DBackImg_C, Constants.cube3DLeftkImg_C, Constants.cube3DLeftkRight_C]
     }
 
+    function _countLoadingFaces() {
+        var n = 0
+        for (var i = 0; i < faceList.count; ++i) {
+            var e = faceList.objectAt(i)
+            if (e && e.loading)
+                ++n
+        }
+        _loadingFaces = n
+    }
+
     function _enter(type, id) { _hovered = type + ":" + id }
     function _leave(type, id) {
         if (_hovered === type + ":" + id)
@@ -127,10 +140,14 @@ Entity {
     NodeInstantiator {
         id: faceList
         model: control.pieces.filter(function(p) { return p.type === 3 })
+        onObjectAdded: control._countLoadingFaces()
+        onObjectRemoved: control._countLoadingFaces()
         delegate: Entity {
             id: face
             readonly property var info: modelData
             readonly property string image: control.faceImage(info.id)
+            readonly property bool loading: !faceMaterial.ready
+            onLoadingChanged: control._countLoadingFaces()
             objectName: "cubePiece_3_" + info.id
             CubePieceMesh { id: faceMesh; vertices: face.info.vertices }
             CubeFaceMaterial { id: faceMaterial; source: face.image }

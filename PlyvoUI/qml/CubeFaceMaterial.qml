@@ -7,11 +7,15 @@ import Qt3D.Render 2.15
 Material {
     id: material
     property url source: ""
+    // False while the picture is on its way to the 3D engine.
+    readonly property bool ready: String(source) === "" || texture.status === Texture.Ready
+                                  || texture.status === Texture.Error
 
     parameters: [
         Parameter {
             name: "diffuseTexture"
             value: Texture2D {
+                id: texture
                 generateMipMaps: true
                 minificationFilter: Texture.Linear
                 magnificationFilter: Texture.Linear

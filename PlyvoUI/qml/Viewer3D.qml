@@ -142,8 +142,9 @@ Entity {
 
     components: [
         RenderSettings {
-            // draw when something changed, not continuously
-            renderPolicy: RenderSettings.OnDemand
+            // Draw when something changed, not continuously; while a face
+            // picture loads, every frame (its arrival alone asks for none).
+            renderPolicy: cube.loading ? RenderSettings.Always : RenderSettings.OnDemand
             activeFrameGraph: ForwardRenderer {
                 camera: camera
                 clearColor: "transparent"

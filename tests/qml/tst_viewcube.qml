@@ -27,6 +27,16 @@ Item {
         }
     }
 
+    Component {
+        id: neighboursComponent
+        // Text and a picture of the same window, beside the cube.
+        Column {
+            x: 400; y: 100
+            Text { text: "Build plate"; color: "white"; font.pixelSize: 20 }
+            Image { source: "qrc:/UI/images/home.png" }
+        }
+    }
+
     SignalSpy { id: viewSpy; signalName: "setViewShow" }
     SignalSpy { id: controlSpy; signalName: "sigViewControl" }
     SignalSpy { id: spy }
@@ -434,6 +444,37 @@ Item {
             mouseClick(b)
             compare(spy.count, 1)
             verify(Qt.colorEqual(b.background.color, "transparent"))
+        }
+
+        // Drawing --------------------------------------------------------------
+        function flat(image) {
+            var first = image.pixel(0, 0)
+            for (var y = 0; y < image.height; y += 3)
+                for (var x = 0; x < image.width; x += 3)
+                    if (!Qt.colorEqual(image.pixel(x, y), first))
+                        return false
+            return true
+        }
+
+        function test_cubeIsDrawnOncePicturesArrive() {
+            var cube = makeCube()
+            tryVerify(function() { return !cube.viewer.cube.loading }, 5000, "face pictures never arrived")
+            tryVerify(function() { return !flat(grabImage(cube)) }, 5000, "the cube is not drawn")
+        }
+
+        function test_windowDrawsAsBeforeBesideCube() {
+            var neighbours = createTemporaryObject(neighboursComponent, root)
+            waitForRendering(neighbours)
+            var before = grabImage(neighbours)
+            verify(!flat(before))
+            var cube = makeCube()
+            tryVerify(function() { return !cube.viewer.cube.loading }, 5000)
+            tryVerify(function() { return !flat(grabImage(cube)) }, 5000, "the cube is not drawn")
+            // A few more frames of the 3D scene, then the neighbours again.
+            cube.cameraChaged(Qt.vector3d(1, -1, 1), Qt.vector3d(0, 0, 1))
+            waitForRendering(cube)
+            var after = grabImage(neighbours)
+            verify(after.equals(before), "text and picture beside the cube are drawn differently")
         }
     }
 }
