@@ -109,6 +109,9 @@ Item {
         function onShowAddPrinterDlg() {
             if (!marks.done) {
                 marks.done = true
+                // Later starts go on to the update check.
+                if (host.realHost && !host.screenshot && hostPreferences.firstStart)
+                    hostApp.setFirstStartDone()
             }
             if (host.machines && host.machines.printers.length === 0)
                 host.bar.showAddDlg()

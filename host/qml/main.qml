@@ -169,6 +169,22 @@ Window {
         sequence: "Ctrl+Q"
         onActivated: hostShell.requestClose()
     }
+    // The work modes by keyboard, with or without the title bar.
+    Shortcut {
+        objectName: "workModeFdmShortcut"
+        sequence: "Ctrl+Alt+1"
+        onActivated: hostShell.mode = "fdm"
+    }
+    Shortcut {
+        objectName: "workModeLaserShortcut"
+        sequence: "Ctrl+Alt+2"
+        onActivated: hostShell.mode = "laser"
+    }
+    Shortcut {
+        objectName: "workModePlotterShortcut"
+        sequence: "Ctrl+Alt+3"
+        onActivated: hostShell.mode = "plotter"
+    }
 
     HostSlot {
         id: resizeItem

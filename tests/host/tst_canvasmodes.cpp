@@ -169,6 +169,26 @@ private slots:
         QTRY_VERIFY(m_laser->scene());
     }
 
+    void noStartUpQuestionOverTheTitleBar()
+    {
+        // The title bar has replaced the strip and owns the first start: no
+        // other window holds the keyboard, and the keys work as they did.
+        auto *titleBar = m_root->property("titleBar").value<QObject *>();
+        QVERIFY(titleBar && titleBar->property("item").value<QObject *>());
+        auto *strip = m_root->findChild<QQuickItem *>(QStringLiteral("hostStrip"));
+        QVERIFY(strip && !strip->isVisible());
+        for (QWindow *window : QGuiApplication::topLevelWindows())
+            QVERIFY2(window == m_window || !window->isVisible(), qPrintable(window->objectName()));
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QCOMPARE(QGuiApplication::focusWindow(), m_window);
+        QTest::keyClick(m_window, Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(m_services->shell()->mode(), QStringLiteral("plotter"));
+        QTest::keyClick(m_window, Qt::Key_2, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(m_services->shell()->mode(), QStringLiteral("laser"));
+        QTRY_VERIFY(m_laser->scene());
+    }
+
 private:
     QQmlEngine m_engine;
     std::unique_ptr<HostServices> m_services;

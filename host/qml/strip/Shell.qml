@@ -106,9 +106,14 @@ Item {
             mainWindow.showReleaseNote()
     }
 
-    // Start-up questions, once the splash has gone.
+    // Start-up questions, once the splash has gone. With the title bar in
+    // place the first start (language, region, printer) is the title bar's:
+    // a second language choice here would only take the keyboard focus from
+    // the main window.
     function startUp() {
         if (hostPreferences.firstStart) {
+            if (mainWindow.titleBar && mainWindow.titleBar.item)
+                return
             languageSelect.currentIndex = hostLanguage.language
             languageSelect.show()
         } else {

@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import PlyvoUI 1.0
 
-// The work modes of the Model menu, by button and by keyboard
-// (Ctrl+Alt+1 FDM, Ctrl+Alt+2 laser, Ctrl+Alt+3 plotter).
+// The work modes of the Model menu, by button. Their keys (Ctrl+Alt+1 FDM,
+// Ctrl+Alt+2 laser, Ctrl+Alt+3 plotter) belong to the main window, so they
+// work while the strip is hidden too.
 Row {
     id: entry
     objectName: "workModeEntry"
@@ -22,10 +23,6 @@ Row {
             height: 26
             text: modelData.text
             onSigButtonClicked: hostShell.mode = modelData.mode
-            Shortcut {
-                sequence: modelData.keys
-                onActivated: hostShell.mode = modelData.mode
-            }
         }
     }
 }
