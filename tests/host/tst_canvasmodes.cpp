@@ -171,12 +171,10 @@ private slots:
 
     void noStartUpQuestionOverTheTitleBar()
     {
-        // The title bar has replaced the strip and owns the first start: no
-        // other window holds the keyboard, and the keys work as they did.
+        // The title bar owns the first start (the strip beside it asks
+        // nothing): no other window holds the keyboard, and the keys work.
         auto *titleBar = m_root->property("titleBar").value<QObject *>();
         QVERIFY(titleBar && titleBar->property("item").value<QObject *>());
-        auto *strip = m_root->findChild<QQuickItem *>(QStringLiteral("hostStrip"));
-        QVERIFY(strip && !strip->isVisible());
         for (QWindow *window : QGuiApplication::topLevelWindows())
             QVERIFY2(window == m_window || !window->isVisible(), qPrintable(window->objectName()));
         m_window->requestActivate();
