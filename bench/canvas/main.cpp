@@ -21,6 +21,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include "benchutil.h"
 #include <QScopedPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,36 +34,10 @@
 #include <vector>
 
 namespace {
-bool waitForFrame(QQuickWindow *window, int timeoutMs = 5000)
-{
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&loop] { loop.exit(0); });
-    timer.start(timeoutMs);
-    return loop.exec() == 0;
-}
-
-struct Stats
-{
-    double median = 0, max = 0, mean = 0;
-};
-Stats stats(std::vector<double> v)
-{
-    Stats s;
-    if (v.empty())
-        return s;
-    std::sort(v.begin(), v.end());
-    s.median = v[v.size() / 2];
-    s.max = v.back();
-    s.mean = std::accumulate(v.begin(), v.end(), 0.0) / v.size();
-    return s;
-}
-double msSince(const QElapsedTimer &t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
+using bench::msSince;
+using bench::stats;
+using bench::Stats;
+using bench::waitForFrame;
 long residentKb()
 {
     QFile f(QStringLiteral("/proc/self/status"));

@@ -12,6 +12,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+
+#include "benchutil.h"
 #include <QScopedPointer>
 #include <QTimer>
 
@@ -21,39 +23,10 @@
 #include <vector>
 
 namespace {
-// Waits for the next frame of the window; returns false on a time-out.
-bool waitForFrame(QQuickWindow *window, int timeoutMs = 5000)
-{
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&loop] { loop.exit(0); });
-    timer.start(timeoutMs);
-    return loop.exec() == 0;
-}
-
-struct Stats
-{
-    double mean = 0, median = 0, max = 0;
-};
-
-Stats stats(std::vector<double> v)
-{
-    Stats s;
-    if (v.empty())
-        return s;
-    std::sort(v.begin(), v.end());
-    s.mean = std::accumulate(v.begin(), v.end(), 0.0) / v.size();
-    s.median = v[v.size() / 2];
-    s.max = v.back();
-    return s;
-}
-
-double msSince(const QElapsedTimer &timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
+using bench::msSince;
+using bench::stats;
+using bench::Stats;
+using bench::waitForFrame;
 } // namespace
 
 int main(int argc, char **argv)
