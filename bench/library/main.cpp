@@ -7,6 +7,7 @@
 // entries and prints its build time and longest frame.
 //
 //   plyvo-bench-library [scroll step in px = 60]
+#include "benchutil.h"
 #include "hostservices.h"
 
 #include <QElapsedTimer>
@@ -24,29 +25,10 @@
 #include <vector>
 
 namespace {
-double msSince(const QElapsedTimer &timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
-
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using bench::msSince;
+using bench::percentile;
+using bench::residentKiB;
+using bench::settle;
 
 bool waitCards(QObject *library, int timeoutMs)
 {
@@ -63,14 +45,6 @@ struct Run
     int frames = 0;
     long built = 0, atEnd = 0, back = 0;
 };
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * (v.size() - 1) + 0.5))];
-}
 
 Run scroll(QQuickWindow *window, QObject *library, bool pictures, double step)
 {

@@ -9,6 +9,7 @@
 //    whether any reload left an empty frame.
 //
 //   plyvo-bench-preview [seconds of animation=10]
+#include "benchutil.h"
 #include "hostservices.h"
 #include "previewcontroller.h"
 #include "scenemodel.h"
@@ -28,17 +29,8 @@
 #include <vector>
 
 namespace {
-double msSince(const QElapsedTimer &timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
-
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using bench::msSince;
+using bench::settle;
 
 // Runs the event loop until the window has shown a frame; the time waited.
 double untilFrame(QQuickWindow *window)

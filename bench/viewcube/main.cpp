@@ -9,6 +9,7 @@
 //    rows one by one.
 //
 //   plyvo-bench-viewcube [pushes=600] [rows=2000]
+#include "benchutil.h"
 #include "hostservices.h"
 
 #include <QElapsedTimer>
@@ -27,47 +28,11 @@
 #include <vector>
 
 namespace {
-struct Stats
-{
-    double mean = 0, median = 0, max = 0;
-    size_t count = 0;
-};
-
-Stats stats(std::vector<double> v)
-{
-    Stats s;
-    s.count = v.size();
-    if (v.empty())
-        return s;
-    std::sort(v.begin(), v.end());
-    s.mean = std::accumulate(v.begin(), v.end(), 0.0) / v.size();
-    s.median = v[v.size() / 2];
-    s.max = v.back();
-    return s;
-}
-
-double msSince(const QElapsedTimer &timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
-
-bool waitForFrame(QQuickWindow *window, int timeoutMs = 5000)
-{
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&loop] { loop.exit(0); });
-    timer.start(timeoutMs);
-    return loop.exec() == 0;
-}
-
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using bench::msSince;
+using bench::settle;
+using bench::Stats;
+using bench::stats;
+using bench::waitForFrame;
 
 std::unique_ptr<QQuickWindow> makeWindow(QQmlEngine *engine, const char *url, const QVariantMap &props,
                                          double *toFirstFrame)
