@@ -184,33 +184,31 @@ void SerialSender::lost(const QString &why)
 
 void SerialSender::set_nozzletemputer(const QVariant &t)
 {
-    bool ok = false;
-    number(t, &ok);
-    if (!ok) {
-        note(tr("Nozzle target \"%1\" is not a number").arg(t.toString()));
-        return;
-    }
-    if (m_fd < 0) {
-        note(tr("Not connected: the nozzle target is not sent"));
-        return;
-    }
-    m_pendingNozzle = t;
-    sendNext();
+    setTarget(t, &m_pendingNozzle, tr("Nozzle target \"%1\" is not a number"),
+              tr("Not connected: the nozzle target is not sent"));
 }
 
 void SerialSender::set_hotbedtemputer(const QVariant &t)
 {
+    setTarget(t, &m_pendingBed, tr("Bed target \"%1\" is not a number"),
+              tr("Not connected: the bed target is not sent"));
+}
+
+// A temperature target waits in its slot until the line is free.
+void SerialSender::setTarget(const QVariant &t, QVariant *pending, const QString &notNumber,
+                             const QString &notConnected)
+{
     bool ok = false;
     number(t, &ok);
     if (!ok) {
-        note(tr("Bed target \"%1\" is not a number").arg(t.toString()));
+        note(notNumber.arg(t.toString()));
         return;
     }
     if (m_fd < 0) {
-        note(tr("Not connected: the bed target is not sent"));
+        note(notConnected);
         return;
     }
-    m_pendingBed = t;
+    *pending = t;
     sendNext();
 }
 

@@ -94,6 +94,7 @@ private:
     void handleLine(const QString &line);
     void lost(const QString &why);
     void sendNext();
+    void setTarget(const QVariant &t, QVariant *pending, const QString &notNumber, const QString &notConnected);
     void transmit(const QString &line);
     void flush();
     bool nextFileLine(QString *line);

@@ -677,52 +677,39 @@ bool CanvasController::openImage(const QString &path)
 
 bool CanvasController::undo()
 {
-    if (m_undo.isEmpty())
-        return false;
-    const Step step = m_undo.takeLast();
-    m_replaying = true;
-    for (int id : step.ids) {
-        Record *rec = recordById(id);
-        if (!rec)
-            continue;
-        if (step.type == Step::Add)
-            hideItem(*rec);
-        else if (step.type == Step::Delete)
-            showItem(*rec);
-        else
-            applyGeometry(*rec, step.before);
-    }
-    m_replaying = false;
-    m_redo << step;
-    const char *what = step.type == Step::Add ? "addition of" : step.type == Step::Delete ? "deletion of" : "change of";
-    qInfo("%s: undone %s %s", qPrintable(m_name), what, qPrintable(nameList(step.ids)));
-    emit historyChanged();
-    emit selectionChanged();
-    changed();
-    return true;
+    return replay(false);
 }
 
 bool CanvasController::redo()
 {
-    if (m_redo.isEmpty())
+    return replay(true);
+}
+
+// Undo takes the last step of the undo list back, redo does it again; the
+// step then moves to the other list.
+bool CanvasController::replay(bool forward)
+{
+    QVector<Step> &from = forward ? m_redo : m_undo;
+    QVector<Step> &to = forward ? m_undo : m_redo;
+    if (from.isEmpty())
         return false;
-    const Step step = m_redo.takeLast();
+    const Step step = from.takeLast();
     m_replaying = true;
     for (int id : step.ids) {
         Record *rec = recordById(id);
         if (!rec)
             continue;
         if (step.type == Step::Add)
-            showItem(*rec);
+            forward ? showItem(*rec) : hideItem(*rec);
         else if (step.type == Step::Delete)
-            hideItem(*rec);
+            forward ? hideItem(*rec) : showItem(*rec);
         else
-            applyGeometry(*rec, step.after);
+            applyGeometry(*rec, forward ? step.after : step.before);
     }
     m_replaying = false;
-    m_undo << step;
+    to << step;
     const char *what = step.type == Step::Add ? "addition of" : step.type == Step::Delete ? "deletion of" : "change of";
-    qInfo("%s: redone %s %s", qPrintable(m_name), what, qPrintable(nameList(step.ids)));
+    qInfo("%s: %s %s %s", qPrintable(m_name), forward ? "redone" : "undone", what, qPrintable(nameList(step.ids)));
     emit historyChanged();
     emit selectionChanged();
     changed();

@@ -190,6 +190,7 @@ private:
     QObject *ensureItem(Record &rec);
     void showItem(Record &rec);
     void hideItem(Record &rec);
+    bool replay(bool forward);
     void push(const Step &step);
     void changed();
     bool outsideWorkArea(const Geometry &g) const;
