@@ -32,25 +32,25 @@ Item {
     function _applyMode() {
         Constants.mainPreviewShow = hostShell.mode === "preview"
         if (toolBar && toolBar.item && hostShell.mode === "fdm")
-            toolBar.item.visible = !labelledTools
+            toolBar.item.visible = !wideTools
     }
 
-    // View > Labelled Tool Bar: the labelled bar in place of the icon strip.
+    // View > Wide Tool Bar: the wide bar in place of the icon strip.
     // Either way round the pick tool becomes active, so that no tool stays
     // at work without its pop-up.
-    readonly property var labelledToolsCommand: {
+    readonly property var wideToolsCommand: {
         var map = actionCommands.getCommandsMap()
         for (var key in map) {
             for (var i = 0; i < map[key].length; ++i) {
-                if (map[key][i].objectName === "view.labelledTools")
+                if (map[key][i].objectName === "view.wideTools")
                     return map[key][i]
             }
         }
         return null
     }
-    readonly property bool labelledTools: !!labelledToolsCommand && labelledToolsCommand.checked
+    readonly property bool wideTools: !!wideToolsCommand && wideToolsCommand.checked
     readonly property alias sideTools: sideTools
-    onLabelledToolsChanged: {
+    onWideToolsChanged: {
         _applyMode()
         if (toolBar)
             toolBar.call("switchPickMode")
@@ -82,7 +82,9 @@ Item {
 
     SideTools {
         id: sideTools
-        wanted: editing.labelledTools
+        // its pop-ups above the information panels
+        z: 1
+        wanted: editing.wideTools
         visible: wanted && hostShell.mode === "fdm"
         enabled: Constants.bLeftToolBarEnabled
         x: 20

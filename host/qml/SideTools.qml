@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtQml 2.15
 import PlyvoUI 1.0
 
-// The labelled tool bar, in the icon strip's place while View > Labelled
-// Tool Bar is checked: the same tools, by name, each tool's pop-up in the
+// The wide tool bar, in the icon strip's place while View > Wide Tool Bar
+// is checked: the same tools on wide buttons, each tool's pop-up in the
 // frame beside its row. The bar itself neither hands the tool to its pop-up
 // nor knows about an empty selection; both happen here, as in the icon
 // strip: once a click has loaded a pop-up, it gets the tool as `com` and

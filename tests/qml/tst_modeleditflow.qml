@@ -24,7 +24,7 @@ TestCase {
             mytopModel: hostTopTools
             mymodel: hostTools
         }
-        // The main window's icon strip, for the labelled tool bar to stand in for.
+        // The main window's icon strip, for the wide tool bar to stand in for.
         HostSlot {
             id: barSlot
             component: "LeftToolBar"
@@ -95,18 +95,18 @@ TestCase {
     }
 
     function cleanup() {
-        var labelled = command("view.labelledTools")
-        if (labelled.checked)
-            labelled.execute()
+        var wide = command("view.wideTools")
+        if (wide.checked)
+            wide.execute()
         editing.toolBar = null
     }
 
-    function test_labelledToolBar() {
+    function test_wideToolBar() {
         editing.toolBar = barSlot
-        var labelled = command("view.labelledTools")
-        verify(!labelled.checked)
+        var wide = command("view.wideTools")
+        verify(!wide.checked)
         compare(editing.sideTools.item, null)
-        labelled.execute()
+        wide.execute()
         tryVerify(function () { return editing.sideTools.item !== null })
         verify(editing.sideTools.visible)
         verify(!barSlot.item.visible, "the icon strip makes room")
@@ -142,18 +142,18 @@ TestCase {
         // back to the icon strip, with the pick tool active
         mouseClick(findChild(side, "sideTool_Split"))
         verify(hostScene.cuttingPlaneShown)
-        labelled.execute()
+        wide.execute()
         tryVerify(function () { return editing.sideTools.item === null })
         verify(!hostScene.cuttingPlaneShown)
         verify(barSlot.item.visible)
         tryVerify(function () { return findChild(barSlot.item, "tool_Pick").bottonSelected })
     }
 
-    // The labelled bar follows the work mode and the tool bar switch, as
+    // The wide bar follows the work mode and the tool bar switch, as
     // the icon strip does.
-    function test_labelledToolBarModes() {
+    function test_wideToolBarModes() {
         editing.toolBar = barSlot
-        command("view.labelledTools").execute()
+        command("view.wideTools").execute()
         tryVerify(function () { return editing.sideTools.item !== null })
         Constants.bLeftToolBarEnabled = false
         verify(!editing.sideTools.enabled)

@@ -538,7 +538,7 @@ void setUpModelEditing(HostServices &services)
     services.addContextObject(QStringLiteral("hostTopTools"), top);
     services.addContextObject(QStringLiteral("hostTools"), tools);
 
-    // The labelled tool bar holds both groups in one list, without the
+    // The wide tool bar holds both groups in one list, without the
     // tools that cannot be used.
     QList<HostTool *> side {pick};
     for (HostTool *t : lower) {
