@@ -34,6 +34,21 @@ HostSlot {
         }
         popup.com = tool
         popup.execute()
+        _fit(popup)
+    }
+
+    // The frame goes down with the clicked row; a panel that would run past
+    // the bottom of the view is lifted within the frame until it fits (the
+    // pointer stays at the row).
+    function _fit(popup) {
+        var area = slot.parent
+        if (!area)
+            return
+        popup.y = 0
+        var top = popup.mapToItem(area, 0, popup.childrenRect.y).y
+        var over = top + popup.childrenRect.height - (area.height - 10)
+        if (over > 0)
+            popup.y = -Math.min(over, Math.max(0, top - 10))
     }
 
     Connections {

@@ -139,6 +139,15 @@ TestCase {
         verify(!hostScene.cuttingPlaneShown)
         compare(String(loader.source), "")
 
+        // the last tool's panel is lifted until it fits in the view
+        mouseClick(findChild(side, "sideTool_Support"))
+        tryVerify(function () { return loader.item && loader.item.com === hostSideTools.tool("Support") })
+        compare(side.frame.y, 420)
+        var support = loader.item
+        verify(support.y < 0)
+        var bottom = support.mapToItem(editing, 0, support.childrenRect.y + support.childrenRect.height).y
+        compare(Math.round(bottom), editing.height - 10)
+
         // back to the icon strip, with the pick tool active
         mouseClick(findChild(side, "sideTool_Split"))
         verify(hostScene.cuttingPlaneShown)
