@@ -431,6 +431,20 @@ TestCase {
         hostSlicer.cancelSlicing()
     }
 
+    // Back leaves the support editor without slicing; the right-hand panel
+    // is back in its place.
+    function test_editSupportsBack() {
+        command("model.supports").execute()
+        tryVerify(function () { return editing.supportSlot.item !== null })
+        findChild(editing.supportSlot.item, "backButton").sigButtonClicked()
+        verify(!hostScene.supportEditing)
+        tryVerify(function () { return editing.supportSlot.item === null })
+        verify(!hostSlicer.busy)
+        var w = hostSupport.writes()
+        compare(w[w.length - 1].member, "onSliceClicked")
+        compare(w[w.length - 1].value, false)
+    }
+
     function test_supportAngleRefused() {
         hostSupport.autoAddSupport(4, 120, false)
         compare(hostSupport.hasSupport(), false)
@@ -463,9 +477,11 @@ TestCase {
     }
 
     function test_hostRefusesBadScale() {
+        // (a new model's size depends on how many came before it)
+        var width = views()[1].width
         hostScale.scale = Qt.vector3d(Infinity, 1, 1)
-        compare(views()[1].width, 25)
+        compare(views()[1].width, width)
         hostScale.scale = Qt.vector3d(0, 1, 1)
-        compare(views()[1].width, 25)
+        compare(views()[1].width, width)
     }
 }
