@@ -48,7 +48,9 @@ Item {
         }
         return null
     }
+    // (only while the bundle has the wide bar: the icon strip stays otherwise)
     readonly property bool wideTools: !!wideToolsCommand && wideToolsCommand.checked
+                                      && hostShell.componentUrl("SideToolBar") !== ""
     readonly property alias sideTools: sideTools
     onWideToolsChanged: {
         _applyMode()
