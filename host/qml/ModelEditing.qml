@@ -11,10 +11,13 @@ Item {
     // The main window's HostSlot of the tool bar.
     property var toolBar: null
     readonly property real bottomLeftHeight: infoBox.visible ? infoBox.height + 12 : 0
+    readonly property alias infoBox: infoBox
     readonly property alias cloneDialog: cloneDialog
     readonly property alias supportSlot: supportSlot
-    readonly property alias infoRepairSlot: infoRepair
-    readonly property alias infoMiniSlot: infoMini
+    readonly property alias infoModelSlot: infoBox.modelSlot
+    readonly property alias infoRepairSlot: infoBox.repairSlot
+    readonly property alias infoMultiSlot: infoBox.multiSlot
+    readonly property alias infoMiniSlot: infoBox.miniSlot
 
     // Dialogs of the hub that the host shows itself while there is no hub.
     function showDialog(name) {
@@ -29,10 +32,38 @@ Item {
     function _applyMode() {
         Constants.mainPreviewShow = hostShell.mode === "preview"
         if (toolBar && toolBar.item && hostShell.mode === "fdm")
-            toolBar.item.visible = true
+            toolBar.item.visible = !wideTools
+    }
+
+    // View > Wide Tool Bar: the wide bar in place of the icon strip.
+    // Either way round the pick tool becomes active, so that no tool stays
+    // at work without its pop-up.
+    readonly property var wideToolsCommand: {
+        var map = actionCommands.getCommandsMap()
+        for (var key in map) {
+            for (var i = 0; i < map[key].length; ++i) {
+                if (map[key][i].objectName === "view.wideTools")
+                    return map[key][i]
+            }
+        }
+        return null
+    }
+    // (only while the bundle has the wide bar: the icon strip stays otherwise)
+    readonly property bool wideTools: !!wideToolsCommand && wideToolsCommand.checked
+                                      && hostShell.componentUrl("SideToolBar") !== ""
+    readonly property alias sideTools: sideTools
+    onWideToolsChanged: {
+        _applyMode()
+        if (toolBar)
+            toolBar.call("switchPickMode")
     }
 
     Component.onCompleted: _applyMode()
+    Connections {
+        target: editing.toolBar
+        ignoreUnknownSignals: true
+        function onLoaded() { editing._applyMode() }
+    }
     Connections {
         target: hostShell
         function onModeChanged() { editing._applyMode() }
@@ -51,60 +82,26 @@ Item {
         restoreMode: Binding.RestoreNone
     }
 
-    // Bottom left: the selection's mesh check, or the count of invalid models.
-    Item {
+    SideTools {
+        id: sideTools
+        // its pop-ups above the information panels
+        z: 1
+        wanted: editing.wideTools
+        visible: wanted && hostShell.mode === "fdm"
+        enabled: Constants.bLeftToolBarEnabled
+        x: 20
+        y: 20
+        width: 350
+        height: Math.max(0, parent.height - 40 - editing.bottomLeftHeight)
+    }
+
+    // Bottom left: the information panels of the selection.
+    ModelInfoBox {
         id: infoBox
-        objectName: "infoBox"
         x: 80
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12
-        width: 270
-        height: infoRepair.active ? 200 : 50
-        visible: hostShell.mode === "fdm" && (infoRepair.active || infoMini.active)
-
-        Loader {
-            id: infoRepair
-            source: hostShell.componentUrl("InfoPanelRepair")
-            active: hostScene.selectedCount > 0
-            visible: active
-            anchors.fill: parent
-            onLoaded: item.sigRepairBtnClicked.connect(hostReceiver.repairModel)
-        }
-        Loader {
-            id: infoMini
-            source: hostShell.componentUrl("InfoPanelMini")
-            active: hostScene.selectedCount === 0 && hostScene.damagedCount > 0
-            visible: active
-            anchors.fill: parent
-        }
-    }
-    // The selection's figures into the panels.
-    Instantiator {
-        model: [["modelName", "name"], ["modelXSize", "x"], ["modelYSize", "y"], ["modelZSize", "z"],
-                ["faceSize", "faces"], ["verticesSize", "vertices"], ["errorEdges", "errorEdges"],
-                ["errorNormals", "errorNormals"], ["errorHoles", "errorHoles"],
-                ["errorIntersects", "errorIntersects"]]
-        delegate: Binding {
-            target: infoRepair.item
-            when: infoRepair.status === Loader.Ready
-            property: modelData[0]
-            value: hostScene.selectionInfo[modelData[1]]
-            restoreMode: Binding.RestoreNone
-        }
-    }
-    Binding {
-        target: infoRepair.item
-        when: infoRepair.status === Loader.Ready
-        property: "selected"
-        value: hostScene.selectedCount > 0
-        restoreMode: Binding.RestoreNone
-    }
-    Binding {
-        target: infoMini.item
-        when: infoMini.status === Loader.Ready
-        property: "errorModel"
-        value: hostScene.damagedCount
-        restoreMode: Binding.RestoreNone
+        visible: hostShell.mode === "fdm" && kind !== ""
     }
 
     // The support editor over the right-hand panel, from Model > Edit Supports

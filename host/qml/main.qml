@@ -546,7 +546,7 @@ Window {
                 anchors.top: parent.top
                 anchors.topMargin: 64
                 anchors.left: parent.left
-                anchors.leftMargin: (leftToolBar.item ? leftToolBar.width : 0) + 16
+                anchors.leftMargin: (modelEditing.wideTools ? 470 : leftToolBar.item ? leftToolBar.width : 0) + 16
                 color: mainWindow.dark ? "#c8c8c8" : "#404040"
                 font.pixelSize: 12
                 text: qsTr("View: %1 (turn %2°, height %3°)").arg(hostCamera.viewName !== "" ? hostCamera.viewName : qsTr("free"))

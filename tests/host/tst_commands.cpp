@@ -136,6 +136,15 @@ void TestCommands::groupsExcludeEachOther()
     Command *list = services.commands()->command("view.modelList");
     list->execute();
     QVERIFY(!list->isChecked());
+    // A check mark the window follows by itself: toggled, without a notice.
+    Command *wide = services.commands()->command("view.wideTools");
+    QVERIFY(wide && wide->isCheckable() && !wide->isChecked());
+    const QStringList notices = services.shell()->notices();
+    wide->execute();
+    QVERIFY(wide->isChecked());
+    wide->execute();
+    QVERIFY(!wide->isChecked());
+    QCOMPARE(services.shell()->notices(), notices);
 }
 
 void TestCommands::disabledCommandDoesNothing()

@@ -35,7 +35,7 @@ private slots:
     void objectsAreRegistered()
     {
         for (const char *name : {"hostMove", "hostRotate", "hostScale", "hostMirror", "hostClone", "hostSplit",
-                                 "hostSupport", "hostTopTools", "hostTools"})
+                                 "hostSupport", "hostTopTools", "hostTools", "hostSideTools"})
             QVERIFY2(m_services->contextObject(QLatin1String(name)), name);
     }
 
@@ -173,6 +173,24 @@ private slots:
         scene()->selectOnly(-1);
         QVERIFY(!move->checkSelect());
         QVERIFY(pick->checkSelect());
+    }
+
+    void sideToolsHoldBothGroupsOfUsableTools()
+    {
+        auto *tools = m_services->contextObject<ToolListModel>(QStringLiteral("hostTools"));
+        auto *top = m_services->contextObject<ToolListModel>(QStringLiteral("hostTopTools"));
+        auto *side = m_services->contextObject<ToolListModel>(QStringLiteral("hostSideTools"));
+        QVERIFY(side);
+        QStringList names;
+        for (int row = 0; row < side->rowCount(); ++row)
+            names << side->data(side->index(row), ToolListModel::NameRole).toString();
+        QCOMPARE(names, (QStringList {"Pick", "Move", "Rotate", "Scale", "Mirror", "Clone", "Split", "Support"}));
+        // the same tool objects as the icon strip's
+        QCOMPARE(side->tool(QStringLiteral("Pick")), top->tool(QStringLiteral("Pick")));
+        QCOMPARE(side->tool(QStringLiteral("Split")), tools->tool(QStringLiteral("Split")));
+        QVERIFY(!side->tool(QStringLiteral("Lay Flat")));
+        QCOMPARE(side->data(side->index(1), ToolListModel::SourceRole).toString(),
+                 QStringLiteral("qrc:/host/qml/tools/MovePopup.qml"));
     }
 };
 

@@ -122,5 +122,40 @@ Item {
             tryCompare(dlg, "visible", false)
             compare(win.visible, true)
         }
+
+        // The 3D view's left edge: the icon strip above the information
+        // panels, or the wide tool bar in its place from the View menu.
+        function test_modelEditingAtTheLeft() {
+            var editing = findNamed(win.contentItem, "modelEditing")
+            verify(editing && editing.toolBar && editing.toolBar.item)
+            var strip = editing.toolBar
+            hostShell.mode = "fdm"
+            hostScene.clear()
+            hostScene.addModel("damaged")
+            tryVerify(function () { return editing.infoRepairSlot.item !== null })
+            verify(editing.infoBox.visible)
+            var boxTop = editing.infoBox.mapToItem(win.contentItem, 0, 0).y
+            var stripBottom = strip.mapToItem(win.contentItem, 0, strip.height).y
+            verify(stripBottom <= boxTop, stripBottom + " above " + boxTop)
+            mouseClick(findNamed(editing.infoRepairSlot.item, "repairButton"))
+            compare(hostScene.damagedCount, 0)
+            tryVerify(function () { return editing.infoModelSlot.item !== null })
+
+            var wide = null
+            var map = actionCommands.getCommandsMap()
+            for (var key in map)
+                for (var i = 0; i < map[key].length; ++i)
+                    if (map[key][i].objectName === "view.wideTools")
+                        wide = map[key][i]
+            verify(wide)
+            wide.execute()
+            tryVerify(function () { return editing.sideTools.item !== null })
+            verify(editing.sideTools.visible)
+            verify(!strip.item.visible)
+            wide.execute()
+            tryVerify(function () { return editing.sideTools.item === null })
+            verify(strip.item.visible)
+            hostScene.clear()
+        }
     }
 }

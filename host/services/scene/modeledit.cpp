@@ -537,6 +537,17 @@ void setUpModelEditing(HostServices &services)
     tools->setObjectName(QStringLiteral("hostTools"));
     services.addContextObject(QStringLiteral("hostTopTools"), top);
     services.addContextObject(QStringLiteral("hostTools"), tools);
+
+    // The wide tool bar holds both groups in one list, without the
+    // tools that cannot be used.
+    QList<HostTool *> side {pick};
+    for (HostTool *t : lower) {
+        if (t->enabled())
+            side << t;
+    }
+    auto *sideTools = new ToolListModel(side, shell, &services);
+    sideTools->setObjectName(QStringLiteral("hostSideTools"));
+    services.addContextObject(QStringLiteral("hostSideTools"), sideTools);
 }
 } // namespace
 

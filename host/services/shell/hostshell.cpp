@@ -274,7 +274,8 @@ QStringList HostShell::knownActions()
             QStringLiteral("material:manager"),
             QStringLiteral("cloud:library"),
             QStringLiteral("cloud:login"),
-            QStringLiteral("preview:")};
+            QStringLiteral("preview:"),
+            QStringLiteral("toggle")};
 }
 
 void HostShell::dispatch(Command *command)
@@ -289,6 +290,11 @@ bool HostShell::runAction(const QString &action, const QString &origin)
     const QString arg = action.section(QLatin1Char(':'), 1);
     if (action == QLatin1String("log")) {
         notify(tr("%1: done").arg(origin));
+        return true;
+    }
+    if (action == QLatin1String("toggle")) {
+        // A check mark that the window follows by itself (the wide tool bar):
+        // what changes on screen is the answer.
         return true;
     }
     if (verb == QLatin1String("dialog") && !arg.isEmpty()) {
