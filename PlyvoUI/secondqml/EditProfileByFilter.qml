@@ -39,13 +39,21 @@ BasicDialog {
     property int buttonCount: 0
     property int skippedCount: 0
     property bool swappingChoices: false
-    // Keys whose rows are still to be requested, and the time one batch of
-    // requests may take.
-    property var pendingKeys: []
+    // A build works in turns of the event loop, one turn at most buildSliceMs
+    // long: first a batch of row requests (at most requestSliceMs), then item
+    // creations for the rest of the turn.
+    readonly property int buildSliceMs: 11
     readonly property int requestSliceMs: 4
-    // Item creations still to run, and the time one slice of them may take.
+    // Keys whose rows are still to be requested.
+    property var pendingKeys: []
+    // Item creations in request order; those before creationHead have run.
     property var creationQueue: []
-    readonly property int creationSliceMs: 8
+    property int creationHead: 0
+    // Every so many items the garbage collector runs in a turn of its own,
+    // before it would start by itself in the middle of a slice: a collection
+    // plus a slice in one frame is what made the long frames of a build.
+    readonly property int collectEvery: 300
+    property int createdSinceCollect: collectEvery
     // Per row, what the filters test: class type and parameter level (setting
     // definitions, read once when the row is requested).
     property var rowInfo: ({})
@@ -93,6 +101,8 @@ BasicDialog {
     function initProfileValueList() {
         pendingKeys = pendingKeys.concat(SettingJson.getAllSettingKeyList())
         requestPendingRows()
+        if (pendingKeys.length > 0)
+            buildTimer.start()
     }
 
     function requestPendingRows() {
@@ -109,14 +119,6 @@ BasicDialog {
         }
         pendingKeys = keys.slice(i)
         rowKeys = rowKeys.concat(requested)
-        if (pendingKeys.length > 0)
-            requestTimer.start()
-    }
-
-    Timer {
-        id: requestTimer
-        interval: 1
-        onTriggered: control.requestPendingRows()
     }
 
     // Label and control of one row; both stay hidden until the filters place
@@ -211,13 +213,34 @@ BasicDialog {
         buttonMap = { "0": null }
         rowKeys = []
         pendingKeys = []
-        requestTimer.stop()
         creationQueue = []
-        creationTimer.stop()
+        creationHead = 0
+        buildTimer.stop()
         rowInfo = {}
         classTypeNames = []
         labelCount = 0; controlCount = 0; buttonCount = 0; skippedCount = 0
         settingsGrid.rows = 1
+        // The rows just destroyed are collected soon, in a turn of their own,
+        // rather than by the first collection of the next build.
+        createdSinceCollect = collectEvery
+        collectTimer.restart()
+    }
+
+    Timer {
+        id: collectTimer
+        interval: 50
+        onTriggered: control.collectGarbage()
+    }
+
+    function collectionDue() {
+        return createdSinceCollect >= collectEvery
+                && (creationHead < creationQueue.length || pendingKeys.length > 0)
+    }
+
+    function collectGarbage() {
+        collectTimer.stop()
+        createdSinceCollect = 0
+        gc()
     }
 
     // ---- filters ------------------------------------------------------------
@@ -471,8 +494,8 @@ BasicDialog {
         var start = function (component) {
             creationQueue.push({ component: component, url: url, parent: parent, props: props,
                                  register: register, generation: generation })
-            if (!creationTimer.running)
-                creationTimer.start()
+            if (!buildTimer.running)
+                buildTimer.start()
         }
         var component = componentFor(url, async)
         if (component.status === Component.Ready)
@@ -481,31 +504,46 @@ BasicDialog {
             waitingCreations[url].push(start)
     }
 
-    function createQueuedItems() {
-        var started = Date.now()
-        var queue = creationQueue, i = 0
-        while (i < queue.length) {
-            var job = queue[i++]
+    // One turn of a build. A collection that is due takes a turn of its own.
+    function buildTurn() {
+        if (collectionDue()) {
+            collectGarbage()
+        } else {
+            var started = Date.now()
+            if (pendingKeys.length > 0)
+                requestPendingRows()
+            createQueuedItems(started)
+        }
+        if (pendingKeys.length > 0 || creationHead < creationQueue.length)
+            buildTimer.start()
+    }
+
+    function createQueuedItems(started) {
+        // Requests made meanwhile are appended to the same queue; the jobs
+        // that ran are let go at once and the queue is dropped when empty.
+        var queue = creationQueue
+        while (creationHead < queue.length && Date.now() - started < buildSliceMs) {
+            var job = queue[creationHead]
+            queue[creationHead++] = null
             if (job.generation !== buildGeneration)
                 continue
             var item = job.component.createObject(job.parent, job.props)
+            ++createdSinceCollect
             if (item)
                 job.register(item)
             else
                 console.warn("EditProfileByFilter: an item of " + job.url + " could not be created")
-            if (Date.now() - started >= creationSliceMs)
-                break
         }
-        // Requests made meanwhile were appended to the same queue.
-        creationQueue = queue.slice(i)
-        if (creationQueue.length > 0)
-            creationTimer.start()
+        if (creationHead >= queue.length) {
+            creationQueue = []
+            creationHead = 0
+        }
     }
 
     Timer {
-        id: creationTimer
+        id: buildTimer
         interval: 1
-        onTriggered: control.createQueuedItems()
+        onTriggered: control.buildTurn()
     }
 
     function componentFor(url, async) {

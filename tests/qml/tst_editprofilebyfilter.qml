@@ -19,6 +19,30 @@ TestCase {
         id: spyComponent
         SignalSpy {}
     }
+    Component {
+        id: recordComponent
+        SettingRecord {}
+    }
+    // A long profile over the same interface as the fixture's source: enough
+    // rows that a build runs through several garbage collection turns.
+    Component {
+        id: longSourceComponent
+        QtObject {
+            property var records: []
+            property var classTypes: ["Quality", "Shell"]
+            function getJsonMap() {
+                var map = {}
+                for (var i = 0; i < records.length; ++i)
+                    map[records[i].key] = records[i]
+                return map
+            }
+            function getAllSettingKey() { return records.map(function (r) { return r.key }) }
+            function getClassTypeList() { return classTypes }
+            function getGlobalSettingKey() { return [] }
+            function getSpecialSettingKey() { return [] }
+            function deleteSpecialSetting() {}
+        }
+    }
 
     // One editor for the whole suite, as its owner keeps it; every test
     // hands it a fresh profile.
@@ -348,5 +372,71 @@ TestCase {
         adv.updateComponent()
         adv.showProfileType()
         compare(visibleRows(), ["layer_height", "line_width", "small_feature_max_length"])
+    }
+
+    // The fixture's records followed by count more.
+    function longSource(count) {
+        var source = createTemporaryObject(longSourceComponent, testCase)
+        var records = []
+        for (var f = 0; f < src.records.length; ++f)
+            records.push(src.records[f])
+        for (var i = 0; i < count; ++i) {
+            var props = { key: "long_" + i, label: "Long " + i, sourceValue: String(i), unit: "mm",
+                          classType: i % 2 ? "Shell" : "Quality" }
+            if (i % 5 === 1) {
+                props.type = "bool"
+                props.sourceValue = i % 4 === 1 ? "true" : "false"
+            } else if (i % 5 === 3) {
+                props.type = "enum"
+                props.sourceValue = "b"
+                props.options = "({\"a\": \"A\", \"b\": \"B\"})"
+            }
+            records.push(recordComponent.createObject(source, props))
+        }
+        source.records = records
+        return source
+    }
+
+    // Rows of a long profile (several collection turns, the first right
+    // after the old rows were deleted) come complete and in key order, also
+    // when a build is deleted and started again half way.
+    function test_longProfileBuildsInOrder_data() {
+        return [{ tag: "one build", restartAt: -1 }, { tag: "rebuilt half way", restartAt: 150 }]
+    }
+
+    function test_longProfileBuildsInOrder(data) {
+        var source = longSource(370)
+        var keys = source.getAllSettingKey()
+        try {
+            adv.deleteComponent()
+            SettingJson.useSettingSource(source)
+            editor.initEditProfileByFilter()
+            if (data.restartAt >= 0) {
+                tryVerify(function () { return adv.controlCount >= data.restartAt }, 15000, "half built")
+                verify(!adv.getCreateFinished())
+                adv.deleteComponent()
+                editor.initEditProfileByFilter()
+            }
+            tryVerify(function () { return adv.getCreateFinished() }, 15000, "long profile built")
+            verify(adv.createdSinceCollect < adv.collectEvery, "collections ran during the build")
+            compare(adv.rowKeys, keys)
+            compare(Object.keys(adv.labelMap), ["0"].concat(keys), "labels made in key order")
+            compare(Object.keys(adv.textBoxMap), ["0"].concat(keys), "controls made in key order")
+            compare(adv.labelMap["long_369"].text, "Long 369")
+            compare(adv.textBoxMap["long_369"].text, "369.00")
+            compare(adv.textBoxMap["long_369"].unitChar, "mm")
+            compare(adv.textBoxMap["long_361"].checked, true)
+            compare(adv.textBoxMap["long_366"].checked, false)
+            compare(adv.textBoxMap["long_368"].currentIndex, 1)
+            adv.updateComponent()
+            adv.showProfileType()
+            compare(visibleRows().filter(function (key) { return key.indexOf("long_") === 0 }).length, 185)
+        } finally {
+            // Back to the fixture profile for the other tests.
+            adv.deleteComponent()
+            SettingJson.useSettingSource(src)
+            editor.initEditProfileByFilter()
+            tryVerify(function () { return adv.getCreateFinished() }, 5000, "editor built")
+        }
     }
 }
