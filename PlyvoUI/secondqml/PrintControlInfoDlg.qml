@@ -139,7 +139,7 @@ BasicDialog {
         if (isIdle(state)) {
             printerCombo.enabled = printerModel.count > 0
             fileCombo.enabled = true
-            deviceTypeText.text = " Please select a print file"
+            deviceTypeText.text = " " + qsTr("Please select a print file")
             _showButtons(true, false, false, false)
             gcodeFileChanged = true
         } else if (Docs.isBusy(state)) {
@@ -179,9 +179,9 @@ BasicDialog {
         _filling = false
         if (printerModel.count > 0) {
             printerCombo.enabled = true
-            relatedPrinterText.text = " Please select a printer"
+            relatedPrinterText.text = " " + qsTr("Please select a printer")
         } else {
-            relatedPrinterText.text = " No idle printer"
+            relatedPrinterText.text = " " + qsTr("No idle printer")
         }
     }
     function setCurPrintingGcodeInfo(gcodeId) {
@@ -579,8 +579,8 @@ BasicDialog {
         _filling = false
         curGcodeUrl = ""
         curGcodeId = ""
-        relatedPrinterText.text = " No idle printer"
-        deviceTypeText.text = " Please select a print file"
+        relatedPrinterText.text = " " + qsTr("No idle printer")
+        deviceTypeText.text = " " + qsTr("Please select a print file")
         targets.clear()
         stateText.text = ""
         timeText.text = ""

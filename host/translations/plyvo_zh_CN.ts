@@ -41,6 +41,80 @@
     </message>
 </context>
 <context>
+    <name>AddEditMaterial</name>
+    <message>
+        <source>The profile can not empty!!</source>
+        <translation>配置不能为空！！</translation>
+    </message>
+    <message>
+        <source>The material already exists! Please enter again.</source>
+        <translation>耗材已存在！请重新输入。</translation>
+    </message>
+    <message>
+        <source>New Material</source>
+        <translation>新建耗材</translation>
+    </message>
+    <message>
+        <source>New material:</source>
+        <translation>新耗材：</translation>
+    </message>
+    <message>
+        <source>Copy the selected slice parameter material</source>
+        <translation>复制所选切片参数耗材</translation>
+    </message>
+    <message>
+        <source>Matrerial:</source>
+        <translation>耗材：</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
+    <name>AddEditPrinter</name>
+    <message>
+        <source>The profile can not empty!!</source>
+        <translation>配置不能为空！！</translation>
+    </message>
+    <message>
+        <source>The printer already exists! please enter again.</source>
+        <translation>打印机已存在！请重新输入。</translation>
+    </message>
+    <message>
+        <source>New/Copy Printer</source>
+        <translation>新建/复制打印机</translation>
+    </message>
+    <message>
+        <source>New printer:</source>
+        <translation>新打印机：</translation>
+    </message>
+    <message>
+        <source>Copy the selected slice parameter profile</source>
+        <translation>复制所选切片参数配置</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>打印机：</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>AddEditProfile</name>
     <message>
         <source>New</source>
@@ -80,6 +154,37 @@
     </message>
 </context>
 <context>
+    <name>AddMacAndTcpDlg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Ip Address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation>MAC 地址：</translation>
+    </message>
+    <message>
+        <source>input can not empty</source>
+        <translation>输入不能为空</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>AddNewProjectDlg</name>
     <message>
         <source>New Project</source>
@@ -96,6 +201,100 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AddPrinterDlg</name>
+    <message>
+        <source>Add Printer</source>
+        <translation>添加打印机</translation>
+    </message>
+    <message>
+        <source>Printer Name:</source>
+        <translation>打印机名称：</translation>
+    </message>
+    <message>
+        <source>Machine Depth:</source>
+        <translation>机器深度：</translation>
+    </message>
+    <message>
+        <source>Machine Height:</source>
+        <translation>机器高度：</translation>
+    </message>
+    <message>
+        <source>Machine Width:</source>
+        <translation>机器宽度：</translation>
+    </message>
+    <message>
+        <source>Nozzle Size:</source>
+        <translation>喷嘴尺寸：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AllMenuDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Whether to remove  all supports</source>
+        <translation>是否移除所有支撑</translation>
+    </message>
+    <message>
+        <source>There are exceptions or errors in the model. What should be done?</source>
+        <translation>模型存在异常或错误，应如何处理？</translation>
+    </message>
+    <message>
+        <source>Save Project Before Exiting?</source>
+        <translation>退出前保存项目？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Delete model</source>
+        <translation>删除模型</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Repair model</source>
+        <translation>修复模型</translation>
+    </message>
+    <message>
+        <source>The software closes abnormally, whether to open the saved temporary file?</source>
+        <translation>软件异常关闭，是否打开已保存的临时文件？</translation>
+    </message>
+    <message>
+        <source>The file does not exist or the path has changed, the file cannot be accessed!</source>
+        <translation>文件不存在或路径已更改，无法访问该文件！</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>No model selected to save</source>
+        <translation>没有选择要保存的模型</translation>
     </message>
 </context>
 <context>
@@ -133,7 +332,44 @@
     </message>
 </context>
 <context>
+    <name>BasicDialog</name>
+    <message>
+        <source>baisc dialog</source>
+        <translation>基本对话框</translation>
+    </message>
+</context>
+<context>
+    <name>BasicMenuBar</name>
+    <message>
+        <source>Wizard</source>
+        <translation>向导</translation>
+    </message>
+    <message>
+        <source>Login succeeded. Click to view your personal space.</source>
+        <translation>登录成功。点击查看您的个人空间。</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Print Information</source>
+        <translation>打印信息</translation>
+    </message>
+</context>
+<context>
+    <name>BasicMenuBarDialogs</name>
+    <message>
+        <source>Not logged in to Plyvo Cloud, Unable to current operation, Do you want to log in?</source>
+        <translation>未登录 Plyvo 云，无法执行当前操作，是否登录？</translation>
+    </message>
+</context>
+<context>
     <name>BasicMessageDialog</name>
+    <message>
+        <source>Save and exit ? </source>
+        <translation>保存并退出？ </translation>
+    </message>
     <message>
         <source>yes</source>
         <translation>是</translation>
@@ -153,6 +389,132 @@
     <message>
         <source>Next time it will not pop up, remember that?</source>
         <translation>下次不再弹出，记住吗？</translation>
+    </message>
+</context>
+<context>
+    <name>BasicUseInfoItem</name>
+    <message>
+        <source>Import Gcode</source>
+        <translation>导入 G 代码</translation>
+    </message>
+    <message>
+        <source>Import Model</source>
+        <translation>导入模型</translation>
+    </message>
+    <message>
+        <source>Share The Model Group(Copy Link)</source>
+        <translation>分享模型组（复制链接）</translation>
+    </message>
+    <message>
+        <source>Print Gcode</source>
+        <translation>打印 G 代码</translation>
+    </message>
+    <message>
+        <source>UnCollect</source>
+        <translation>取消收藏</translation>
+    </message>
+    <message>
+        <source>Delete Gcode</source>
+        <translation>删除 G 代码</translation>
+    </message>
+    <message>
+        <source>Delete Model</source>
+        <translation>删除模型</translation>
+    </message>
+</context>
+<context>
+    <name>BasicVideoItem</name>
+    <message>
+        <source>No camera detected, unable to use this function</source>
+        <translation>未检测到摄像头，无法使用此功能</translation>
+    </message>
+    <message>
+        <source>video loading ...</source>
+        <translation>视频加载中...</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add camera</source>
+        <translation>添加摄像头</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Choose a picture</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Other picture...</source>
+        <translation>其他图片...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>图片 (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasPanels</name>
+    <message>
+        <source>%1: %2 x %3 px</source>
+        <translation>%1：%2 x %3 像素</translation>
+    </message>
+</context>
+<context>
+    <name>CloneNumDlg</name>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Clone Number:</source>
+        <translation>克隆数量：</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ClonePanel</name>
+    <message>
+        <source>Clone</source>
+        <translation>克隆</translation>
+    </message>
+    <message>
+        <source>Clone Number:</source>
+        <translation>克隆数量：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -179,6 +541,180 @@
     </message>
 </context>
 <context>
+    <name>Cloud</name>
+    <message>
+        <source>Signed in to Plyvo Cloud as %1</source>
+        <translation>已以 %1 身份登录 Plyvo 云</translation>
+    </message>
+    <message>
+        <source>Link copied to the clipboard</source>
+        <translation>链接已复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Sign out (%1)</source>
+        <translation>退出登录 (%1)</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Model Library</source>
+        <translation>模型库</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地区</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Not logged in to Plyvo Cloud, Unable to current operation, Do you want to log in?</source>
+        <translation>未登录 Plyvo 云，无法执行当前操作，是否登录？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>网页</translation>
+    </message>
+    <message>
+        <source>The simulated host opens no browser. The page asked for:</source>
+        <translation>模拟主机不会打开浏览器。请求的页面：</translation>
+    </message>
+</context>
+<context>
+    <name>CloudPhone</name>
+    <message>
+        <source>Simulated phone</source>
+        <translation>模拟手机</translation>
+    </message>
+    <message>
+        <source>Scan the QR code on the screen</source>
+        <translation>扫描屏幕上的二维码</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
+    <name>CloudUpload</name>
+    <message>
+        <source>The build plate is empty: add a model to upload</source>
+        <translation>平台为空：请添加要上传的模型</translation>
+    </message>
+    <message>
+        <source>Upload Model</source>
+        <translation>上传模型</translation>
+    </message>
+    <message>
+        <source>Upload Local Model File…</source>
+        <translation>上传本地模型文件…</translation>
+    </message>
+    <message>
+        <source>Upload Local Model File</source>
+        <translation>上传本地模型文件</translation>
+    </message>
+    <message>
+        <source>Model files (*.stl *.obj *.3mf)</source>
+        <translation>模型文件 (*.stl *.obj *.3mf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ComLaserPrinterSelectDlg</name>
+    <message>
+        <source>Print Select</source>
+        <translation>打印所选</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>打印机</translation>
+    </message>
+    <message>
+        <source>Export to</source>
+        <translation>导出到</translation>
+    </message>
+</context>
+<context>
+    <name>ComOnLineWifiDlg</name>
+    <message>
+        <source>The printer was not added: the %1 is not valid.</source>
+        <translation>未添加打印机：%1 无效。</translation>
+    </message>
+    <message>
+        <source>The printer was not added: check its name, Ip Address and Mac Address.</source>
+        <translation>未添加打印机：请检查其名称、IP 地址和 MAC 地址。</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>打印机</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>zip</source>
+        <translation>zip</translation>
+    </message>
+</context>
+<context>
+    <name>ComPrinterSelectDlg</name>
+    <message>
+        <source>PlyvoCloud</source>
+        <translation>Plyvo 云</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>打印机</translation>
+    </message>
+    <message>
+        <source>Upload to</source>
+        <translation>上传到</translation>
+    </message>
+    <message>
+        <source>Upload Select</source>
+        <translation>上传所选</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>CopyRightDlg</name>
     <message>
         <source>Portions Copyright</source>
@@ -198,6 +734,14 @@
     <message>
         <source>skin</source>
         <translation>皮肤</translation>
+    </message>
+    <message>
+        <source>Dark Theme</source>
+        <translation>深色主题</translation>
+    </message>
+    <message>
+        <source>Light Theme</source>
+        <translation>浅色主题</translation>
     </message>
 </context>
 <context>
@@ -379,6 +923,70 @@
         <source>Invalid parameter!!</source>
         <translation>参数无效！！</translation>
     </message>
+    <message>
+        <source>Layer Height:</source>
+        <translation>层高：</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>线宽：</translation>
+    </message>
+    <message>
+        <source>Wall line count:</source>
+        <translation>墙线数：</translation>
+    </message>
+    <message>
+        <source>Infill sparse density:</source>
+        <translation>填充密度：</translation>
+    </message>
+    <message>
+        <source>Support Overhang Angle:</source>
+        <translation>支撑悬垂角度：</translation>
+    </message>
+    <message>
+        <source>Support Density:</source>
+        <translation>支撑密度：</translation>
+    </message>
+    <message>
+        <source>Small Feature Max Length:</source>
+        <translation>小特征最大长度：</translation>
+    </message>
+    <message>
+        <source>Printing Temperature:</source>
+        <translation>打印温度：</translation>
+    </message>
+    <message>
+        <source>Build Plate Temperature:</source>
+        <translation>热床温度：</translation>
+    </message>
+    <message>
+        <source>Print Speed:</source>
+        <translation>打印速度：</translation>
+    </message>
+    <message>
+        <source>Infill Speed:</source>
+        <translation>填充速度：</translation>
+    </message>
+    <message>
+        <source>Wall Speed:</source>
+        <translation>墙体速度：</translation>
+    </message>
+    <message>
+        <source>Support Flow:</source>
+        <translation>支撑流量：</translation>
+    </message>
+    <message>
+        <source>Infill Flow:</source>
+        <translation>填充流量：</translation>
+    </message>
+    <message>
+        <source>Wall Flow:</source>
+        <translation>墙体流量：</translation>
+    </message>
+    <message>
+        <source>Small Feature Speed:</source>
+        <translation>小特征速度：</translation>
+    </message>
 </context>
 <context>
     <name>EditProfileByFilter</name>
@@ -441,6 +1049,119 @@
     <message>
         <source>Invalid parameter!!</source>
         <translation>参数无效！！</translation>
+    </message>
+</context>
+<context>
+    <name>FDMFooterPanel</name>
+    <message>
+        <source>Suspend</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Printing Speed:</source>
+        <translation>打印速度：</translation>
+    </message>
+    <message>
+        <source>Preview way</source>
+        <translation>预览方式</translation>
+    </message>
+    <message>
+        <source>Each step</source>
+        <translation>逐步</translation>
+    </message>
+    <message>
+        <source>Each floor</source>
+        <translation>逐层</translation>
+    </message>
+    <message>
+        <source>Only Show</source>
+        <translation>仅显示</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>层</translation>
+    </message>
+    <message>
+        <source>Steps Number:</source>
+        <translation>步数：</translation>
+    </message>
+    <message>
+        <source>Layers Number:</source>
+        <translation>层数：</translation>
+    </message>
+</context>
+<context>
+    <name>FDMPreviewPanel</name>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Upload Gcode</source>
+        <translation>上传 G 代码</translation>
+    </message>
+    <message>
+        <source>Cancel Preview</source>
+        <translation>取消预览</translation>
+    </message>
+    <message>
+        <source>USB online printing</source>
+        <translation>USB 联机打印</translation>
+    </message>
+</context>
+<context>
+    <name>FDMRightPanel</name>
+    <message>
+        <source>Print report</source>
+        <translation>打印报告</translation>
+    </message>
+    <message>
+        <source>Printing time: </source>
+        <translation>打印时间： </translation>
+    </message>
+    <message>
+        <source>Material length: </source>
+        <translation>耗材长度： </translation>
+    </message>
+    <message>
+        <source>Material weight: </source>
+        <translation>耗材重量： </translation>
+    </message>
+    <message>
+        <source>Material money: </source>
+        <translation>耗材费用： </translation>
+    </message>
+    <message>
+        <source>Show in Preview</source>
+        <translation>在预览中显示</translation>
+    </message>
+    <message>
+        <source>Printing platform</source>
+        <translation>打印平台</translation>
+    </message>
+    <message>
+        <source>Nozzle</source>
+        <translation>喷嘴</translation>
+    </message>
+    <message>
+        <source>Color Show</source>
+        <translation>颜色显示</translation>
+    </message>
+    <message>
+        <source>G-Code</source>
+        <translation>G 代码</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>结构</translation>
     </message>
 </context>
 <context>
@@ -570,15 +1291,15 @@
     </message>
     <message>
         <source>calibration_cube.stl</source>
-        <translation type="unfinished"></translation>
+        <translation>calibration_cube.stl</translation>
     </message>
     <message>
         <source>benchy.3mf</source>
-        <translation type="unfinished"></translation>
+        <translation>benchy.3mf</translation>
     </message>
     <message>
         <source>missing_bracket.stl</source>
-        <translation type="unfinished"></translation>
+        <translation>missing_bracket.stl</translation>
     </message>
     <message>
         <source>Clear Recent Files</source>
@@ -713,12 +1434,28 @@
         <translation>浅色主题</translation>
     </message>
     <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
         <source>Show Model List</source>
         <translation>显示模型列表</translation>
     </message>
     <message>
         <source>Full Screen</source>
         <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Preview Legend</source>
+        <translation>预览图例</translation>
     </message>
     <message>
         <source>Model</source>
@@ -743,6 +1480,14 @@
     <message>
         <source>Cone</source>
         <translation>圆锥</translation>
+    </message>
+    <message>
+        <source>Damaged Part</source>
+        <translation>损坏的零件</translation>
+    </message>
+    <message>
+        <source>Oversized Model</source>
+        <translation>超大模型</translation>
     </message>
     <message>
         <source>Auto Arrange</source>
@@ -777,6 +1522,10 @@
         <translation>修复模型</translation>
     </message>
     <message>
+        <source>Edit Supports</source>
+        <translation>编辑支撑</translation>
+    </message>
+    <message>
         <source>Fit to Build Volume</source>
         <translation>适配打印尺寸</translation>
     </message>
@@ -797,6 +1546,10 @@
         <translation>笔绘</translation>
     </message>
     <message>
+        <source>Benchmark Model</source>
+        <translation>基准模型</translation>
+    </message>
+    <message>
         <source>Tools</source>
         <translation>工具</translation>
     </message>
@@ -807,6 +1560,26 @@
     <message>
         <source>Preview</source>
         <translation>预览</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>货币</translation>
+    </message>
+    <message>
+        <source>Preview Printer</source>
+        <translation>预览打印机</translation>
+    </message>
+    <message>
+        <source>Single Nozzle</source>
+        <translation>单喷嘴</translation>
+    </message>
+    <message>
+        <source>Two Nozzles</source>
+        <translation>双喷嘴</translation>
+    </message>
+    <message>
+        <source>Resin</source>
+        <translation>光固化</translation>
     </message>
     <message>
         <source>Add Printer</source>
@@ -835,14 +1608,6 @@
     <message>
         <source>USB Print</source>
         <translation>USB 打印</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
     </message>
     <message>
         <source>简体中文</source>
@@ -877,12 +1642,181 @@
         <translation>关于 Plyvo Print</translation>
     </message>
     <message>
-        <source>Edit Supports</source>
-        <translation>编辑支撑</translation>
-    </message>
-    <message>
         <source>Reset All Model Positions</source>
         <translation>重置所有模型位置</translation>
+    </message>
+</context>
+<context>
+    <name>HubTriggers</name>
+    <message>
+        <source>Remove all models and their supports from the build plate?</source>
+        <translation>从平台上移除所有模型及其支撑？</translation>
+    </message>
+    <message>
+        <source>The temporary project was opened</source>
+        <translation>已打开临时项目</translation>
+    </message>
+</context>
+<context>
+    <name>ImageImport</name>
+    <message>
+        <source>Import Image</source>
+        <translation>导入图片</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the relief</source>
+        <translation>选择浮雕图片</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>图片 (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportImageDlg</name>
+    <message>
+        <source>Image Config</source>
+        <translation>图片配置</translation>
+    </message>
+    <message>
+        <source>Base(mm)</source>
+        <translation>底座(mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>高度(mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>宽度(mm)</translation>
+    </message>
+    <message>
+        <source>Darker is higher</source>
+        <translation>越暗越高</translation>
+    </message>
+    <message>
+        <source>Lighter is higher</source>
+        <translation>越亮越高</translation>
+    </message>
+    <message>
+        <source>Color model</source>
+        <translation>颜色模式</translation>
+    </message>
+    <message>
+        <source>Smothing</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>Input 0-18</source>
+        <translation>输入 0-18</translation>
+    </message>
+    <message>
+        <source>Please make sure the input is not empty !!</source>
+        <translation>请确保输入不为空！！</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanel</name>
+    <message>
+        <source>Model:</source>
+        <translation>型号：</translation>
+    </message>
+    <message>
+        <source>size:</source>
+        <translation>尺寸：</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanelMini</name>
+    <message>
+        <source> Model(s) Invalid</source>
+        <translation> 模型无效</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanelMulit</name>
+    <message>
+        <source> Model(s) Invalid</source>
+        <translation> 模型无效</translation>
+    </message>
+    <message>
+        <source>Total Triangles:</source>
+        <translation>三角面总数：</translation>
+    </message>
+    <message>
+        <source>Total Vertices:</source>
+        <translation>顶点总数：</translation>
+    </message>
+    <message>
+        <source>Illegal Edge:</source>
+        <translation>非法边：</translation>
+    </message>
+    <message>
+        <source>Illegal Normal:</source>
+        <translation>非法法线：</translation>
+    </message>
+    <message>
+        <source>Hole num:</source>
+        <translation>孔洞数：</translation>
+    </message>
+    <message>
+        <source>Self_intersections num:</source>
+        <translation>自相交数：</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>修复</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanelRepair</name>
+    <message>
+        <source>Model:</source>
+        <translation>型号：</translation>
+    </message>
+    <message>
+        <source>Bounding Box:</source>
+        <translation>包围盒：</translation>
+    </message>
+    <message>
+        <source>Total Triangles:</source>
+        <translation>三角面总数：</translation>
+    </message>
+    <message>
+        <source>Total Vertices:</source>
+        <translation>顶点总数：</translation>
+    </message>
+    <message>
+        <source>Illegal Edge:</source>
+        <translation>非法边：</translation>
+    </message>
+    <message>
+        <source>Illegal Normal:</source>
+        <translation>非法法线：</translation>
+    </message>
+    <message>
+        <source>Hole num:</source>
+        <translation>孔洞数：</translation>
+    </message>
+    <message>
+        <source>Self_intersections num:</source>
+        <translation>自相交数：</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>修复</translation>
     </message>
 </context>
 <context>
@@ -940,6 +1874,1318 @@
     </message>
 </context>
 <context>
+    <name>LaserFontSettings</name>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Please input text</source>
+        <translation>请输入文字</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字号</translation>
+    </message>
+</context>
+<context>
+    <name>LaserImageSettings</name>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Line Gray</source>
+        <translation>线条灰度</translation>
+    </message>
+    <message>
+        <source>Jitter Gray</source>
+        <translation>抖动灰度</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>矢量</translation>
+    </message>
+    <message>
+        <source>Original Image Show</source>
+        <translation>原图显示</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反转</translation>
+    </message>
+    <message>
+        <source>Flip Model</source>
+        <translation>翻转模型</translation>
+    </message>
+    <message>
+        <source>No Flip</source>
+        <translation>不翻转</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Simultaneously</source>
+        <translation>同时</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+</context>
+<context>
+    <name>LaserPanel</name>
+    <message>
+        <source>Object List</source>
+        <translation>对象列表</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Delete Object</source>
+        <translation>删除对象</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Processing Mode</source>
+        <translation>加工模式</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Working Parameters</source>
+        <translation>工作参数</translation>
+    </message>
+    <message>
+        <source>Power Rate</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>Run Count</source>
+        <translation>运行次数</translation>
+    </message>
+    <message>
+        <source>Speed Rate</source>
+        <translation>速度比例</translation>
+    </message>
+    <message>
+        <source>Travel Speed</source>
+        <translation>空驶速度</translation>
+    </message>
+    <message>
+        <source>Work Speed</source>
+        <translation>加工速度</translation>
+    </message>
+    <message>
+        <source>Generate GCode</source>
+        <translation>生成 G 代码</translation>
+    </message>
+    <message>
+        <source>Model out of range, please put 'red' model in the printer!</source>
+        <translation>模型超出范围，请将“红色”模型放入打印范围内！</translation>
+    </message>
+</context>
+<context>
+    <name>LaserRClickMenu</name>
+    <message>
+        <source>Delete Object</source>
+        <translation>删除对象</translation>
+    </message>
+    <message>
+        <source>Set the top</source>
+        <translation>设为顶部</translation>
+    </message>
+    <message>
+        <source>Set the bottom</source>
+        <translation>设为底部</translation>
+    </message>
+</context>
+<context>
+    <name>LaserShapeSettings</name>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Uniform</source>
+        <translation>均匀</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+</context>
+<context>
+    <name>LaserSliceSettings</name>
+    <message>
+        <source>Generate GCode</source>
+        <translation>生成 G 代码</translation>
+    </message>
+</context>
+<context>
+    <name>LaserToolBar</name>
+    <message>
+        <source>Pickup</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圆形</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDescriptionDlg</name>
+    <message>
+        <source>This license allows reusers to distribute, remix, adapt, and build upon the material in any medium or format, so long as attribution is given to the creator. The license allows for commercial use.</source>
+        <translation>此许可允许使用者以任何媒介或格式分发、混编、改编作品并在其基础上创作，只要注明原作者即可。此许可允许商业使用。</translation>
+    </message>
+    <message>
+        <source>This license allows reusers to distribute, remix, adapt, and build upon the material in any medium or format, so long as attribution is given to the creator. The license allows for commercial use. If you remix, adapt, or build upon the material, you must license the modified material under identical terms.</source>
+        <translation>此许可允许使用者以任何媒介或格式分发、混编、改编作品并在其基础上创作，只要注明原作者即可。此许可允许商业使用。如果您混编、改编作品或在其基础上创作，必须以相同的条款授权修改后的作品。</translation>
+    </message>
+    <message>
+        <source>This license allows reusers to distribute, remix, adapt, and build upon the material in any medium or format for noncommercial purposes only, and only so long as attribution is given to the creator.</source>
+        <translation>此许可允许使用者以任何媒介或格式分发、混编、改编作品并在其基础上创作，仅限非商业用途，且须注明原作者。</translation>
+    </message>
+    <message>
+        <source>This license allows reusers to distribute, remix, adapt, and build upon the material in any medium or format for noncommercial purposes only, and only so long as attribution is given to the creator. If you remix, adapt, or build upon the material, you must license the modified material under identical terms.</source>
+        <translation>此许可允许使用者以任何媒介或格式分发、混编、改编作品并在其基础上创作，仅限非商业用途，且须注明原作者。如果您混编、改编作品或在其基础上创作，必须以相同的条款授权修改后的作品。</translation>
+    </message>
+    <message>
+        <source>This license allows reusers to copy and distribute the material in any medium or format in unadapted form only, and only so long as attribution is given to the creator. The license allows for commercial use.</source>
+        <translation>此许可允许使用者以任何媒介或格式复制和分发未经改编的作品，但须注明原作者。此许可允许商业使用。</translation>
+    </message>
+    <message>
+        <source>This license allows reusers to copy and distribute the material in any medium or format in unadapted form only, for noncommercial purposes only, and only so long as attribution is given to the creator.</source>
+        <translation>此许可允许使用者以任何媒介或格式复制和分发未经改编的作品，仅限非商业用途，且须注明原作者。</translation>
+    </message>
+    <message>
+        <source>(aka CC Zero) is a public dedication tool, which allows creators to give up their copyright and put their works into the worldwide public domain.</source>
+        <translation>（又称 CC Zero）是一种公共领域贡献工具，允许创作者放弃版权，将作品置于全球公共领域。</translation>
+    </message>
+    <message>
+        <source>Plyvo Cloud protect designer's copyrighted works</source>
+        <translation>Plyvo 云保护设计师的版权作品</translation>
+    </message>
+    <message>
+        <source>In Plyvo Cloud, your original work (inc 3D prints &amp; articles) is restrictedly protected under Creative Commons Licenses 4.0. If you find any breach of agreement, please contact us to discuss further action.</source>
+        <translation>在 Plyvo 云中，您的原创作品（包括 3D 打印作品和文章）受知识共享 4.0 许可协议的严格保护。如发现任何违反协议的行为，请联系我们商讨进一步处理。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDlg</name>
+    <message>
+        <source>Afghanistan</source>
+        <translation>阿富汗</translation>
+    </message>
+    <message>
+        <source>Albania</source>
+        <translation>阿尔巴尼亚</translation>
+    </message>
+    <message>
+        <source>Algeria</source>
+        <translation>阿尔及利亚</translation>
+    </message>
+    <message>
+        <source>Andorra</source>
+        <translation>安道尔</translation>
+    </message>
+    <message>
+        <source>Angola</source>
+        <translation>安哥拉</translation>
+    </message>
+    <message>
+        <source>Anguilla</source>
+        <translation>安圭拉</translation>
+    </message>
+    <message>
+        <source>Antigua and Barbuda</source>
+        <translation>安提瓜和巴布达</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>阿根廷</translation>
+    </message>
+    <message>
+        <source>Armenia</source>
+        <translation>亚美尼亚</translation>
+    </message>
+    <message>
+        <source>Ascension</source>
+        <translation>阿森松岛</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>澳大利亚</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>奥地利</translation>
+    </message>
+    <message>
+        <source>Azerbaijan</source>
+        <translation>阿塞拜疆</translation>
+    </message>
+    <message>
+        <source>Bahamas</source>
+        <translation>巴哈马</translation>
+    </message>
+    <message>
+        <source>Bahrain</source>
+        <translation>巴林</translation>
+    </message>
+    <message>
+        <source>Bangladesh</source>
+        <translation>孟加拉国</translation>
+    </message>
+    <message>
+        <source>Barbados</source>
+        <translation>巴巴多斯</translation>
+    </message>
+    <message>
+        <source>Belarus</source>
+        <translation>白俄罗斯</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>比利时</translation>
+    </message>
+    <message>
+        <source>Belize</source>
+        <translation>伯利兹</translation>
+    </message>
+    <message>
+        <source>Benin</source>
+        <translation>贝宁</translation>
+    </message>
+    <message>
+        <source>Bermuda Is</source>
+        <translation>百慕大群岛</translation>
+    </message>
+    <message>
+        <source>Bolivia</source>
+        <translation>玻利维亚</translation>
+    </message>
+    <message>
+        <source>Botswana</source>
+        <translation>博茨瓦纳</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>巴西</translation>
+    </message>
+    <message>
+        <source>Brunei</source>
+        <translation>文莱</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>保加利亚</translation>
+    </message>
+    <message>
+        <source>Burkina Faso</source>
+        <translation>布基纳法索</translation>
+    </message>
+    <message>
+        <source>Burma</source>
+        <translation>缅甸</translation>
+    </message>
+    <message>
+        <source>Burundi</source>
+        <translation>布隆迪</translation>
+    </message>
+    <message>
+        <source>Cameroon</source>
+        <translation>喀麦隆</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>加拿大</translation>
+    </message>
+    <message>
+        <source>Cayman Is</source>
+        <translation>开曼群岛</translation>
+    </message>
+    <message>
+        <source>Central African Republic</source>
+        <translation>中非共和国</translation>
+    </message>
+    <message>
+        <source>Chad</source>
+        <translation>乍得</translation>
+    </message>
+    <message>
+        <source>Chile</source>
+        <translation>智利</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>中国</translation>
+    </message>
+    <message>
+        <source>Colombia</source>
+        <translation>哥伦比亚</translation>
+    </message>
+    <message>
+        <source>Congo</source>
+        <translation>刚果</translation>
+    </message>
+    <message>
+        <source>Cook Is</source>
+        <translation>库克群岛</translation>
+    </message>
+    <message>
+        <source>Costa Rica</source>
+        <translation>哥斯达黎加</translation>
+    </message>
+    <message>
+        <source>Cuba</source>
+        <translation>古巴</translation>
+    </message>
+    <message>
+        <source>Cyprus</source>
+        <translation>塞浦路斯</translation>
+    </message>
+    <message>
+        <source>Czech Republic</source>
+        <translation>捷克</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>丹麦</translation>
+    </message>
+    <message>
+        <source>Djibouti</source>
+        <translation>吉布提</translation>
+    </message>
+    <message>
+        <source>Dominica Rep</source>
+        <translation>多米尼加共和国</translation>
+    </message>
+    <message>
+        <source>EI Salvador</source>
+        <translation>萨尔瓦多</translation>
+    </message>
+    <message>
+        <source>Ecuador</source>
+        <translation>厄瓜多尔</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <translation>埃及</translation>
+    </message>
+    <message>
+        <source>Estonia</source>
+        <translation>爱沙尼亚</translation>
+    </message>
+    <message>
+        <source>Ethiopia</source>
+        <translation>埃塞俄比亚</translation>
+    </message>
+    <message>
+        <source>Fiji</source>
+        <translation>斐济</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>芬兰</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>法国</translation>
+    </message>
+    <message>
+        <source>French Guiana</source>
+        <translation>法属圭亚那</translation>
+    </message>
+    <message>
+        <source>French Polynesia</source>
+        <translation>法属波利尼西亚</translation>
+    </message>
+    <message>
+        <source>Gabon</source>
+        <translation>加蓬</translation>
+    </message>
+    <message>
+        <source>Gambia</source>
+        <translation>冈比亚</translation>
+    </message>
+    <message>
+        <source>Georgia</source>
+        <translation>格鲁吉亚</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>德国</translation>
+    </message>
+    <message>
+        <source>Ghana</source>
+        <translation>加纳</translation>
+    </message>
+    <message>
+        <source>Gibraltar</source>
+        <translation>直布罗陀</translation>
+    </message>
+    <message>
+        <source>Greece</source>
+        <translation>希腊</translation>
+    </message>
+    <message>
+        <source>Grenada</source>
+        <translation>格林纳达</translation>
+    </message>
+    <message>
+        <source>Guam</source>
+        <translation>关岛</translation>
+    </message>
+    <message>
+        <source>Guatemala</source>
+        <translation>危地马拉</translation>
+    </message>
+    <message>
+        <source>Guinea</source>
+        <translation>几内亚</translation>
+    </message>
+    <message>
+        <source>Guyana</source>
+        <translation>圭亚那</translation>
+    </message>
+    <message>
+        <source>Haiti</source>
+        <translation>海地</translation>
+    </message>
+    <message>
+        <source>Honduras</source>
+        <translation>洪都拉斯</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>中国香港</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>匈牙利</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>冰岛</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>印度</translation>
+    </message>
+    <message>
+        <source>Indonesia</source>
+        <translation>印度尼西亚</translation>
+    </message>
+    <message>
+        <source>Iran</source>
+        <translation>伊朗</translation>
+    </message>
+    <message>
+        <source>Iraq</source>
+        <translation>伊拉克</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>爱尔兰</translation>
+    </message>
+    <message>
+        <source>Israel</source>
+        <translation>以色列</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>意大利</translation>
+    </message>
+    <message>
+        <source>Ivory Coast</source>
+        <translation>科特迪瓦</translation>
+    </message>
+    <message>
+        <source>Jamaica</source>
+        <translation>牙买加</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>日本</translation>
+    </message>
+    <message>
+        <source>Jordan</source>
+        <translation>约旦</translation>
+    </message>
+    <message>
+        <source>Kampuchea (Cambodia )</source>
+        <translation>柬埔寨</translation>
+    </message>
+    <message>
+        <source>Kazakstan</source>
+        <translation>哈萨克斯坦</translation>
+    </message>
+    <message>
+        <source>Kenya</source>
+        <translation>肯尼亚</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>韩国</translation>
+    </message>
+    <message>
+        <source>Kuwait</source>
+        <translation>科威特</translation>
+    </message>
+    <message>
+        <source>Kyrgyzstan</source>
+        <translation>吉尔吉斯斯坦</translation>
+    </message>
+    <message>
+        <source>Laos</source>
+        <translation>老挝</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>拉脱维亚</translation>
+    </message>
+    <message>
+        <source>Lebanon</source>
+        <translation>黎巴嫩</translation>
+    </message>
+    <message>
+        <source>Lesotho</source>
+        <translation>莱索托</translation>
+    </message>
+    <message>
+        <source>Liberia</source>
+        <translation>利比里亚</translation>
+    </message>
+    <message>
+        <source>Libya</source>
+        <translation>利比亚</translation>
+    </message>
+    <message>
+        <source>Liechtenstein</source>
+        <translation>列支敦士登</translation>
+    </message>
+    <message>
+        <source>Lithuania</source>
+        <translation>立陶宛</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>卢森堡</translation>
+    </message>
+    <message>
+        <source>Macao</source>
+        <translation>中国澳门</translation>
+    </message>
+    <message>
+        <source>Madagascar</source>
+        <translation>马达加斯加</translation>
+    </message>
+    <message>
+        <source>Malawi</source>
+        <translation>马拉维</translation>
+    </message>
+    <message>
+        <source>Malaysia</source>
+        <translation>马来西亚</translation>
+    </message>
+    <message>
+        <source>Maldives</source>
+        <translation>马尔代夫</translation>
+    </message>
+    <message>
+        <source>Mali</source>
+        <translation>马里</translation>
+    </message>
+    <message>
+        <source>Malta</source>
+        <translation>马耳他</translation>
+    </message>
+    <message>
+        <source>Mariana Is</source>
+        <translation>马里亚纳群岛</translation>
+    </message>
+    <message>
+        <source>Martinique</source>
+        <translation>马提尼克</translation>
+    </message>
+    <message>
+        <source>Mauritius</source>
+        <translation>毛里求斯</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>墨西哥</translation>
+    </message>
+    <message>
+        <source>Moldova</source>
+        <translation>摩尔多瓦</translation>
+    </message>
+    <message>
+        <source>Monaco</source>
+        <translation>摩纳哥</translation>
+    </message>
+    <message>
+        <source>Mongolia</source>
+        <translation>蒙古</translation>
+    </message>
+    <message>
+        <source>Montserrat Is</source>
+        <translation>蒙特塞拉特岛</translation>
+    </message>
+    <message>
+        <source>Morocco</source>
+        <translation>摩洛哥</translation>
+    </message>
+    <message>
+        <source>Mozambique</source>
+        <translation>莫桑比克</translation>
+    </message>
+    <message>
+        <source>Namibia</source>
+        <translation>纳米比亚</translation>
+    </message>
+    <message>
+        <source>Nauru</source>
+        <translation>瑙鲁</translation>
+    </message>
+    <message>
+        <source>Nepal</source>
+        <translation>尼泊尔</translation>
+    </message>
+    <message>
+        <source>Netheriands Antilles</source>
+        <translation>荷属安的列斯</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>荷兰</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>新西兰</translation>
+    </message>
+    <message>
+        <source>Nicaragua</source>
+        <translation>尼加拉瓜</translation>
+    </message>
+    <message>
+        <source>Niger</source>
+        <translation>尼日尔</translation>
+    </message>
+    <message>
+        <source>Nigeria</source>
+        <translation>尼日利亚</translation>
+    </message>
+    <message>
+        <source>North Korea</source>
+        <translation>朝鲜</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>挪威</translation>
+    </message>
+    <message>
+        <source>Oman</source>
+        <translation>阿曼</translation>
+    </message>
+    <message>
+        <source>Pakistan</source>
+        <translation>巴基斯坦</translation>
+    </message>
+    <message>
+        <source>Panama</source>
+        <translation>巴拿马</translation>
+    </message>
+    <message>
+        <source>Papua New Cuinea</source>
+        <translation>巴布亚新几内亚</translation>
+    </message>
+    <message>
+        <source>Paraguay</source>
+        <translation>巴拉圭</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>秘鲁</translation>
+    </message>
+    <message>
+        <source>Philippines</source>
+        <translation>菲律宾</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>波兰</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>葡萄牙</translation>
+    </message>
+    <message>
+        <source>Puerto Rico</source>
+        <translation>波多黎各</translation>
+    </message>
+    <message>
+        <source>Qatar</source>
+        <translation>卡塔尔</translation>
+    </message>
+    <message>
+        <source>Reunion</source>
+        <translation>留尼汪</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>罗马尼亚</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>俄罗斯</translation>
+    </message>
+    <message>
+        <source>Saint Lueia</source>
+        <translation>圣卢西亚</translation>
+    </message>
+    <message>
+        <source>Saint Vincent</source>
+        <translation>圣文森特</translation>
+    </message>
+    <message>
+        <source>Samoa Eastern</source>
+        <translation>东萨摩亚</translation>
+    </message>
+    <message>
+        <source>Samoa Western</source>
+        <translation>西萨摩亚</translation>
+    </message>
+    <message>
+        <source>San Marino</source>
+        <translation>圣马力诺</translation>
+    </message>
+    <message>
+        <source>Sao Tome and Principe</source>
+        <translation>圣多美和普林西比</translation>
+    </message>
+    <message>
+        <source>Saudi Arabia</source>
+        <translation>沙特阿拉伯</translation>
+    </message>
+    <message>
+        <source>Senegal</source>
+        <translation>塞内加尔</translation>
+    </message>
+    <message>
+        <source>Seychelles</source>
+        <translation>塞舌尔</translation>
+    </message>
+    <message>
+        <source>Sierra Leone</source>
+        <translation>塞拉利昂</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>新加坡</translation>
+    </message>
+    <message>
+        <source>Slovakia</source>
+        <translation>斯洛伐克</translation>
+    </message>
+    <message>
+        <source>Slovenia</source>
+        <translation>斯洛文尼亚</translation>
+    </message>
+    <message>
+        <source>Solomon Is</source>
+        <translation>所罗门群岛</translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation>索马里</translation>
+    </message>
+    <message>
+        <source>South Africa</source>
+        <translation>南非</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>西班牙</translation>
+    </message>
+    <message>
+        <source>SriLanka</source>
+        <translation>斯里兰卡</translation>
+    </message>
+    <message>
+        <source>St.Lucia</source>
+        <translation>圣卢西亚</translation>
+    </message>
+    <message>
+        <source>St.Vincent</source>
+        <translation>圣文森特</translation>
+    </message>
+    <message>
+        <source>Sudan</source>
+        <translation>苏丹</translation>
+    </message>
+    <message>
+        <source>Suriname</source>
+        <translation>苏里南</translation>
+    </message>
+    <message>
+        <source>Swaziland</source>
+        <translation>斯威士兰</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>瑞典</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>瑞士</translation>
+    </message>
+    <message>
+        <source>Syria</source>
+        <translation>叙利亚</translation>
+    </message>
+    <message>
+        <source>Taiwan</source>
+        <translation>中国台湾</translation>
+    </message>
+    <message>
+        <source>Tajikstan</source>
+        <translation>塔吉克斯坦</translation>
+    </message>
+    <message>
+        <source>Tanzania</source>
+        <translation>坦桑尼亚</translation>
+    </message>
+    <message>
+        <source>Thailand</source>
+        <translation>泰国</translation>
+    </message>
+    <message>
+        <source>Togo</source>
+        <translation>多哥</translation>
+    </message>
+    <message>
+        <source>Tonga</source>
+        <translation>汤加</translation>
+    </message>
+    <message>
+        <source>Trinidad and Tobago</source>
+        <translation>特立尼达和多巴哥</translation>
+    </message>
+    <message>
+        <source>Tunisia</source>
+        <translation>突尼斯</translation>
+    </message>
+    <message>
+        <source>Turkey</source>
+        <translation>土耳其</translation>
+    </message>
+    <message>
+        <source>Turkmenistan</source>
+        <translation>土库曼斯坦</translation>
+    </message>
+    <message>
+        <source>Uganda</source>
+        <translation>乌干达</translation>
+    </message>
+    <message>
+        <source>Ukraine</source>
+        <translation>乌克兰</translation>
+    </message>
+    <message>
+        <source>United Arab Emirates</source>
+        <translation>阿拉伯联合酋长国</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>英国</translation>
+    </message>
+    <message>
+        <source>United States of America</source>
+        <translation>美国</translation>
+    </message>
+    <message>
+        <source>Uruguay</source>
+        <translation>乌拉圭</translation>
+    </message>
+    <message>
+        <source>Uzbekistan</source>
+        <translation>乌兹别克斯坦</translation>
+    </message>
+    <message>
+        <source>Venezuela</source>
+        <translation>委内瑞拉</translation>
+    </message>
+    <message>
+        <source>Vietnam</source>
+        <translation>越南</translation>
+    </message>
+    <message>
+        <source>Yemen</source>
+        <translation>也门</translation>
+    </message>
+    <message>
+        <source>Yugoslavia</source>
+        <translation>南斯拉夫</translation>
+    </message>
+    <message>
+        <source>Zaire</source>
+        <translation>扎伊尔</translation>
+    </message>
+    <message>
+        <source>Zambia</source>
+        <translation>赞比亚</translation>
+    </message>
+    <message>
+        <source>Zimbabwe</source>
+        <translation>津巴布韦</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Plyvo Cloud</source>
+        <translation>Plyvo 云</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <source>International</source>
+        <translation>国际</translation>
+    </message>
+    <message>
+        <source>Email Login</source>
+        <translation>邮箱登录</translation>
+    </message>
+    <message>
+        <source>Mobile Login</source>
+        <translation>手机登录</translation>
+    </message>
+    <message>
+        <source>Scan QR Code</source>
+        <translation>扫描二维码</translation>
+    </message>
+    <message>
+        <source>Please enter your email address</source>
+        <translation>请输入邮箱地址</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number</source>
+        <translation>请输入手机号码</translation>
+    </message>
+    <message>
+        <source>Instant Login</source>
+        <translation>快捷登录</translation>
+    </message>
+    <message>
+        <source>Password Login</source>
+        <translation>密码登录</translation>
+    </message>
+    <message>
+        <source>Please enter verification code</source>
+        <translation>请输入验证码</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>获取验证码</translation>
+    </message>
+    <message>
+        <source>Me section in app &gt; Scan icon on top</source>
+        <translation>App 中“我的”页面 &gt; 顶部扫码图标</translation>
+    </message>
+    <message>
+        <source>Don't have an account? </source>
+        <translation>还没有账号？ </translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <source>Visit website and download APP</source>
+        <translation>访问网站并下载 App</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>忘记密码？</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Auto login</source>
+        <translation>自动登录</translation>
+    </message>
+</context>
+<context>
+    <name>ManageMaterialDlg</name>
+    <message>
+        <source>Manage Materials</source>
+        <translation>管理耗材</translation>
+    </message>
+    <message>
+        <source>Material select: </source>
+        <translation>耗材选择： </translation>
+    </message>
+    <message>
+        <source>General parameters</source>
+        <translation>常规参数</translation>
+    </message>
+    <message>
+        <source>Material Type: </source>
+        <translation>耗材类型： </translation>
+    </message>
+    <message>
+        <source>Brand: </source>
+        <translation>品牌： </translation>
+    </message>
+    <message>
+        <source>Diameter: </source>
+        <translation>直径： </translation>
+    </message>
+    <message>
+        <source>Printing Temperature: </source>
+        <translation>打印温度： </translation>
+    </message>
+    <message>
+        <source>Filament Cost: </source>
+        <translation>耗材成本： </translation>
+    </message>
+    <message>
+        <source>Sensitivity: </source>
+        <translation>灵敏度： </translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>All parameters cannot be empty at the same time!!</source>
+        <translation>所有参数不能同时为空！！</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerFdmGroupShow</name>
+    <message>
+        <source>cirle</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Distal</source>
+        <translation>远程</translation>
+    </message>
+    <message>
+        <source>Proximal</source>
+        <translation>近程</translation>
+    </message>
+    <message>
+        <source>Marlin</source>
+        <translation>Marlin</translation>
+    </message>
+    <message>
+        <source>Mach3(Plyvo)</source>
+        <translation>Mach3(Plyvo)</translation>
+    </message>
+    <message>
+        <source>Basic parameters</source>
+        <translation>基本参数</translation>
+    </message>
+    <message>
+        <source>Machine G-Code</source>
+        <translation>机器 G 代码</translation>
+    </message>
+    <message>
+        <source>Extrusion 1</source>
+        <translation>挤出机 1</translation>
+    </message>
+    <message>
+        <source>Extrusion 2</source>
+        <translation>挤出机 2</translation>
+    </message>
+    <message>
+        <source>Build Plate Shape:</source>
+        <translation>平台形状：</translation>
+    </message>
+    <message>
+        <source>Machine Height(Max):</source>
+        <translation>机器高度(最大)：</translation>
+    </message>
+    <message>
+        <source>Machine Width(Max):</source>
+        <translation>机器宽度(最大)：</translation>
+    </message>
+    <message>
+        <source>Number of Extruders:</source>
+        <translation>挤出机数量：</translation>
+    </message>
+    <message>
+        <source>please input 1-2</source>
+        <translation>请输入 1-2</translation>
+    </message>
+    <message>
+        <source>Nozzle Diameter:</source>
+        <translation>喷嘴直径：</translation>
+    </message>
+    <message>
+        <source>Machine Depth:</source>
+        <translation>机器深度：</translation>
+    </message>
+    <message>
+        <source>Machine Head &amp; Fan Polygon:</source>
+        <translation>打印头和风扇轮廓：</translation>
+    </message>
+    <message>
+        <source>Generate Preview:</source>
+        <translation>生成预览：</translation>
+    </message>
+    <message>
+        <source>Screen size:</source>
+        <translation>屏幕尺寸：</translation>
+    </message>
+    <message>
+        <source>Preview type:</source>
+        <translation>预览类型：</translation>
+    </message>
+    <message>
+        <source>Extruder Type:</source>
+        <translation>挤出机类型：</translation>
+    </message>
+    <message>
+        <source>Has Heated Build Plate:</source>
+        <translation>有热床：</translation>
+    </message>
+    <message>
+        <source>G-code Flavor:</source>
+        <translation>G 代码风格：</translation>
+    </message>
+    <message>
+        <source>MACH3(Plyvo)</source>
+        <translation>MACH3(Plyvo)</translation>
+    </message>
+    <message>
+        <source>Is Center Origin:</source>
+        <translation>原点居中：</translation>
+    </message>
+    <message>
+        <source>Start Code Describe</source>
+        <translation>开始代码说明</translation>
+    </message>
+    <message>
+        <source>End Code Describe</source>
+        <translation>结束代码说明</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerPrinterDlg</name>
+    <message>
+        <source>Manage Printer</source>
+        <translation>管理打印机</translation>
+    </message>
+    <message>
+        <source>Printer Type:</source>
+        <translation>打印机类型：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>MessageDiagbasic</name>
     <message>
         <source>Message</source>
@@ -955,30 +3201,743 @@
     </message>
 </context>
 <context>
-    <name>ProfileDock</name>
+    <name>MirrorPanel</name>
     <message>
-        <source>Message</source>
-        <translation>消息</translation>
+        <source>Mirror</source>
+        <translation>镜像</translation>
     </message>
     <message>
-        <source>The profile already exists! please enter again.</source>
-        <translation>配置已存在！请重新输入。</translation>
+        <source>X Mirror</source>
+        <translation>X 镜像</translation>
     </message>
     <message>
-        <source>Profile</source>
+        <source>Y Mirror</source>
+        <translation>Y 镜像</translation>
+    </message>
+    <message>
+        <source>Z Mirror</source>
+        <translation>Z 镜像</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>ModelAlwaysShowItem</name>
+    <message>
+        <source>More&gt;&gt;</source>
+        <translation>更多&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ModelAlwaysShowPopupDlg</name>
+    <message>
+        <source>Models</source>
+        <translation>模型</translation>
+    </message>
+</context>
+<context>
+    <name>ModelEditing</name>
+    <message>
+        <source>The command %1 is not available</source>
+        <translation>命令 %1 不可用</translation>
+    </message>
+    <message>
+        <source>Add Cube</source>
+        <translation>添加立方体</translation>
+    </message>
+    <message>
+        <source>Damaged Part</source>
+        <translation>损坏的零件</translation>
+    </message>
+    <message>
+        <source>Clone Model</source>
+        <translation>克隆模型</translation>
+    </message>
+    <message>
+        <source>Center Model</source>
+        <translation>模型居中</translation>
+    </message>
+    <message>
+        <source>Edit Supports</source>
+        <translation>编辑支撑</translation>
+    </message>
+</context>
+<context>
+    <name>ModelLibraryBrowseView</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Search Result</source>
+        <translation>搜索结果</translation>
+    </message>
+</context>
+<context>
+    <name>ModelLibraryDetailIem</name>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+</context>
+<context>
+    <name>ModelLibraryDetailView</name>
+    <message>
+        <source>UnCollect</source>
+        <translation>取消收藏</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Import Model</source>
+        <translation>导入模型</translation>
+    </message>
+    <message>
+        <source>DownLoad Model</source>
+        <translation>下载模型</translation>
+    </message>
+    <message>
+        <source>Model List</source>
+        <translation>模型列表</translation>
+    </message>
+    <message>
+        <source>Creative Commons License</source>
+        <translation>知识共享许可协议</translation>
+    </message>
+    <message>
+        <source>Please check the copyright information in the description.</source>
+        <translation>请查看描述中的版权信息。</translation>
+    </message>
+</context>
+<context>
+    <name>ModelLibraryInfoDlg</name>
+    <message>
+        <source>Model Library</source>
+        <translation>模型库</translation>
+    </message>
+    <message>
+        <source>Recommend</source>
+        <translation>推荐</translation>
+    </message>
+    <message>
+        <source>Uploaded </source>
+        <translation>已上传 </translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Link: </source>
+        <translation>链接： </translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ModelLibraryItem</name>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+</context>
+<context>
+    <name>ModelList</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>You have not imported the model,please click Import</source>
+        <translation>您尚未导入模型，请点击导入</translation>
+    </message>
+    <message>
+        <source>Import Model</source>
+        <translation>导入模型</translation>
+    </message>
+    <message>
+        <source>Auto arrange</source>
+        <translation>自动摆放</translation>
+    </message>
+    <message>
+        <source>Upload platform model to PlyvoCloud</source>
+        <translation>上传平台模型到 Plyvo 云</translation>
+    </message>
+    <message>
+        <source>Upload local model to PlyvoCloud</source>
+        <translation>上传本地模型到 Plyvo 云</translation>
+    </message>
+    <message>
+        <source>Delete Model</source>
+        <translation>删除模型</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTree</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
+    <name>MovePanel</name>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>底部</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>NozzleColorPanel</name>
+    <message>
+        <source>Nozzle 1</source>
+        <translation>喷嘴 1</translation>
+    </message>
+    <message>
+        <source>Nozzle 2</source>
+        <translation>喷嘴 2</translation>
+    </message>
+    <message>
+        <source>Nozzle 3</source>
+        <translation>喷嘴 3</translation>
+    </message>
+    <message>
+        <source>Nozzle 4</source>
+        <translation>喷嘴 4</translation>
+    </message>
+    <message>
+        <source>Nozzle 5</source>
+        <translation>喷嘴 5</translation>
+    </message>
+    <message>
+        <source>Nozzle 6</source>
+        <translation>喷嘴 6</translation>
+    </message>
+    <message>
+        <source>Nozzle</source>
+        <translation>喷嘴</translation>
+    </message>
+</context>
+<context>
+    <name>PartPanel</name>
+    <message>
+        <source>Split</source>
+        <translation>切割</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>Rotate:</source>
+        <translation>旋转：</translation>
+    </message>
+    <message>
+        <source>(°)</source>
+        <translation>(°)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Start Split</source>
+        <translation>开始切割</translation>
+    </message>
+</context>
+<context>
+    <name>PlotterImageSettings</name>
+    <message>
+        <source>Original Image Show</source>
+        <translation>原图显示</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反转</translation>
+    </message>
+    <message>
+        <source>Flip Model</source>
+        <translation>翻转模型</translation>
+    </message>
+    <message>
+        <source>No Flip</source>
+        <translation>不翻转</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Simultaneously</source>
+        <translation>同时</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+</context>
+<context>
+    <name>PlotterPanel</name>
+    <message>
+        <source>Object List</source>
+        <translation>对象列表</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Delete Object</source>
+        <translation>删除对象</translation>
+    </message>
+    <message>
+        <source>Configure</source>
         <translation>配置</translation>
     </message>
     <message>
-        <source>Current: %1</source>
-        <translation>当前：%1</translation>
+        <source>Generate GCode</source>
+        <translation>生成 G 代码</translation>
     </message>
     <message>
-        <source>Edit profile</source>
-        <translation>编辑配置</translation>
+        <source>Model out of range, please put 'red' model in the printer!</source>
+        <translation>模型超出范围，请将“红色”模型放入打印范围内！</translation>
+    </message>
+</context>
+<context>
+    <name>PlotterSliceSettings</name>
+    <message>
+        <source>Slice Settings</source>
+        <translation>切片设置</translation>
     </message>
     <message>
-        <source>New profile</source>
-        <translation>新建配置</translation>
+        <source>Run Count</source>
+        <translation>运行次数</translation>
+    </message>
+    <message>
+        <source>Power Rate</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>Speed Rate</source>
+        <translation>速度比例</translation>
+    </message>
+    <message>
+        <source>Travel Speed</source>
+        <translation>空驶速度</translation>
+    </message>
+    <message>
+        <source>Work Speed</source>
+        <translation>加工速度</translation>
+    </message>
+    <message>
+        <source>Work Depth</source>
+        <translation>加工深度</translation>
+    </message>
+    <message>
+        <source>Travel Height</source>
+        <translation>空驶高度</translation>
+    </message>
+</context>
+<context>
+    <name>PlotterToolBar</name>
+    <message>
+        <source>Pickup</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圆形</translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message>
+        <source>Slice</source>
+        <translation>切片</translation>
+    </message>
+    <message>
+        <source>Single nozzle</source>
+        <translation>单喷嘴</translation>
+    </message>
+    <message>
+        <source>Two nozzles</source>
+        <translation>双喷嘴</translation>
+    </message>
+    <message>
+        <source>Resin</source>
+        <translation>光固化</translation>
+    </message>
+    <message>
+        <source>Currency: %1</source>
+        <translation>货币：%1</translation>
+    </message>
+    <message>
+        <source>Legend: on</source>
+        <translation>图例：开</translation>
+    </message>
+    <message>
+        <source>Legend: off</source>
+        <translation>图例：关</translation>
+    </message>
+    <message>
+        <source>Benchmark model</source>
+        <translation>基准模型</translation>
+    </message>
+</context>
+<context>
+    <name>PrintControlInfoDlg</name>
+    <message>
+        <source>Please select a print file</source>
+        <translation>请选择打印文件</translation>
+    </message>
+    <message>
+        <source>Please select a printer</source>
+        <translation>请选择打印机</translation>
+    </message>
+    <message>
+        <source>No idle printer</source>
+        <translation>无空闲打印机</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>打印中</translation>
+    </message>
+    <message>
+        <source>Printing pause</source>
+        <translation>打印暂停</translation>
+    </message>
+    <message>
+        <source>PlyvoCloud Print</source>
+        <translation>Plyvo 云打印</translation>
+    </message>
+    <message>
+        <source>Please make sure that the device type you chose while slicing must match with the printing device, or it may lead you to a printing failure or even cause an irreversible printer damage. Do you want to start printing?</source>
+        <translation>请确保切片时选择的设备类型与打印设备一致，否则可能导致打印失败，甚至对打印机造成不可逆的损坏。是否开始打印？</translation>
+    </message>
+    <message>
+        <source>Please make sure to clear the HotBed before printing.( Or it wil causes irritrievable damage to the printer if there still has something on the HotBed)</source>
+        <translation>打印前请务必清理热床。（如果热床上仍有物品，可能会对打印机造成不可挽回的损坏）</translation>
+    </message>
+    <message>
+        <source>Are you sure to stop printing?</source>
+        <translation>确定要停止打印吗？</translation>
+    </message>
+    <message>
+        <source>The device is offline, please check the device status!!!</source>
+        <translation>设备离线，请检查设备状态！！！</translation>
+    </message>
+</context>
+<context>
+    <name>PrintControlLayout</name>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Related Printer:</source>
+        <translation>关联打印机：</translation>
+    </message>
+    <message>
+        <source>No idle printer</source>
+        <translation>无空闲打印机</translation>
+    </message>
+    <message>
+        <source>Printing File:</source>
+        <translation>打印文件：</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>设备类型：</translation>
+    </message>
+    <message>
+        <source>Please select a print file</source>
+        <translation>请选择打印文件</translation>
+    </message>
+    <message>
+        <source>Printing Progress:</source>
+        <translation>打印进度：</translation>
+    </message>
+    <message>
+        <source>Printing Time:</source>
+        <translation>打印时间：</translation>
+    </message>
+    <message>
+        <source>  Start</source>
+        <translation>  开始</translation>
+    </message>
+    <message>
+        <source>  Pause</source>
+        <translation>  暂停</translation>
+    </message>
+    <message>
+        <source>  Continue</source>
+        <translation>  继续</translation>
+    </message>
+    <message>
+        <source>  Stop</source>
+        <translation>  停止</translation>
+    </message>
+</context>
+<context>
+    <name>PrintControlMotion</name>
+    <message>
+        <source>Fan:</source>
+        <translation>风扇：</translation>
+    </message>
+</context>
+<context>
+    <name>PrintControlTargets</name>
+    <message>
+        <source>Nozzle Temperature:</source>
+        <translation>喷嘴温度：</translation>
+    </message>
+    <message>
+        <source>Hot Bed Temperature:</source>
+        <translation>热床温度：</translation>
+    </message>
+    <message>
+        <source>Printing Speed:</source>
+        <translation>打印速度：</translation>
+    </message>
+</context>
+<context>
+    <name>PrintInformation</name>
+    <message>
+        <source>The printer control dialog is not available yet (%1)</source>
+        <translation>打印机控制对话框暂不可用（%1）</translation>
+    </message>
+    <message>
+        <source>The printer control dialog is not available yet: the file %1 is in Plyvo Cloud</source>
+        <translation>打印机控制对话框暂不可用：文件 %1 位于 Plyvo 云中</translation>
+    </message>
+    <message>
+        <source>Print Information</source>
+        <translation>打印信息</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterCommbox</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>管理</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterModelListView</name>
+    <message>
+        <source>High quality</source>
+        <translation>高质量</translation>
+    </message>
+    <message>
+        <source>Middle quality</source>
+        <translation>中等质量</translation>
+    </message>
+    <message>
+        <source>Low quality</source>
+        <translation>低质量</translation>
+    </message>
+    <message>
+        <source>The main parameter configuration of this mode: Layer Height(</source>
+        <translation>此模式的主要参数配置：层高(</translation>
+    </message>
+    <message>
+        <source>mm),Line Width(</source>
+        <translation>mm)，线宽(</translation>
+    </message>
+    <message>
+        <source>mm),Wall Line Count(</source>
+        <translation>mm)，墙线数(</translation>
+    </message>
+    <message>
+        <source>mm),Infill Density(</source>
+        <translation>mm)，填充密度(</translation>
+    </message>
+    <message>
+        <source>%),Build Plate Adhesion Type(</source>
+        <translation>%)，平台附着类型(</translation>
+    </message>
+    <message>
+        <source>),Printing Temperature(</source>
+        <translation>)，打印温度(</translation>
+    </message>
+    <message>
+        <source>℃),Build Plate Temperature(</source>
+        <translation>℃)，热床温度(</translation>
+    </message>
+    <message>
+        <source>℃),Print Speed(</source>
+        <translation>℃)，打印速度(</translation>
+    </message>
+    <message>
+        <source>mm/s)</source>
+        <translation>mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSelect</name>
+    <message>
+        <source>Printer:</source>
+        <translation>打印机：</translation>
+    </message>
+</context>
+<context>
+    <name>Printers</name>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>打印中</translation>
+    </message>
+    <message>
+        <source>Printing pause</source>
+        <translation>打印暂停</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>打印机</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Code 9</source>
+        <translation>代码 9</translation>
+    </message>
+</context>
+<context>
+    <name>PrintingControlInfoDlg</name>
+    <message>
+        <source>Print Control</source>
+        <translation>打印控制</translation>
+    </message>
+    <message>
+        <source>Device Model</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>Printing Time</source>
+        <translation>打印时间</translation>
+    </message>
+    <message>
+        <source>Printing Progress</source>
+        <translation>打印进度</translation>
+    </message>
+</context>
+<context>
+    <name>PrintingControlItem</name>
+    <message>
+        <source>View Print</source>
+        <translation>查看打印</translation>
+    </message>
+</context>
+<context>
+    <name>QualityCombox</name>
+    <message>
+        <source>High quality</source>
+        <translation>高质量</translation>
+    </message>
+    <message>
+        <source>Middle quality</source>
+        <translation>中等质量</translation>
+    </message>
+    <message>
+        <source>Low quality</source>
+        <translation>低质量</translation>
+    </message>
+</context>
+<context>
+    <name>RecommendedModels</name>
+    <message>
+        <source>More model groups: the model library opens from Tools &gt; Model Library</source>
+        <translation>更多模型组：可从 工具 &gt; 模型库 打开模型库</translation>
+    </message>
+    <message>
+        <source>Model group "%1" by %2: %3 models</source>
+        <translation>模型组“%1”（%2）：%3 个模型</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +3965,185 @@
     <message>
         <source>Skip this version</source>
         <translation>跳过此版本</translation>
+    </message>
+</context>
+<context>
+    <name>RightInfoPanel</name>
+    <message>
+        <source>Do you Want to Delete SelectModel?</source>
+        <translation>是否删除所选模型？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this configuration profile?</source>
+        <translation>确定要删除此配置文件吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this printer?</source>
+        <translation>确定要删除此打印机吗？</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>打印机</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Start Slice</source>
+        <translation>开始切片</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>The profile already exists! please enter again.</source>
+        <translation>配置已存在！请重新输入。</translation>
+    </message>
+    <message>
+        <source>Model out of range, please put 'red' model in the printer!</source>
+        <translation>模型超出范围，请将“红色”模型放入打印范围内！</translation>
+    </message>
+</context>
+<context>
+    <name>RightPanelHost</name>
+    <message>
+        <source>Printer added: %1</source>
+        <translation>已添加打印机：%1</translation>
+    </message>
+    <message>
+        <source>Printer %1 created</source>
+        <translation>已创建打印机 %1</translation>
+    </message>
+    <message>
+        <source>The printer "%1" was not created</source>
+        <translation>未能创建打印机“%1”</translation>
+    </message>
+    <message>
+        <source>The build plate is empty: add a model to upload</source>
+        <translation>平台为空：请添加要上传的模型</translation>
+    </message>
+    <message>
+        <source>Upload Local Model File</source>
+        <translation>上传本地模型文件</translation>
+    </message>
+    <message>
+        <source>Model files (*.stl *.obj *.3mf)</source>
+        <translation>模型文件 (*.stl *.obj *.3mf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>RotatePanel</name>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>° </source>
+        <translation>° </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>ScalePanel</name>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Uniform</source>
+        <translation>均匀</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>ScenePlan</name>
+    <message>
+        <source>cut at %1 mm</source>
+        <translation>在 %1 mm 处切割</translation>
+    </message>
+</context>
+<context>
+    <name>SelectModelDlg</name>
+    <message>
+        <source>No model is selected</source>
+        <translation>未选择模型</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPrinter</name>
+    <message>
+        <source>Add Printer</source>
+        <translation>添加打印机</translation>
+    </message>
+    <message>
+        <source>Manage printer</source>
+        <translation>管理打印机</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPrinterModel</name>
+    <message>
+        <source>Select Profile</source>
+        <translation>选择配置</translation>
+    </message>
+    <message>
+        <source>New Profile</source>
+        <translation>新建配置</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支撑</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation>编辑配置</translation>
+    </message>
+    <message>
+        <source>Upload Profile</source>
+        <translation>上传配置</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>删除配置</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSelectDlg</name>
+    <message>
+        <source>Server Setting</source>
+        <translation>服务器设置</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>中国</translation>
+    </message>
+    <message>
+        <source>International</source>
+        <translation>国际</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +4201,65 @@
     </message>
 </context>
 <context>
+    <name>SliceUpload</name>
+    <message>
+        <source>No G-code to upload: slice the models first</source>
+        <translation>没有可上传的 G 代码：请先切片模型</translation>
+    </message>
+    <message>
+        <source>the answer of Plyvo Cloud could not be read</source>
+        <translation>无法读取 Plyvo 云的回复</translation>
+    </message>
+    <message>
+        <source>The upload failed: %1</source>
+        <translation>上传失败：%1</translation>
+    </message>
+    <message>
+        <source>Plyvo Cloud gave no file id</source>
+        <translation>Plyvo 云未返回文件 ID</translation>
+    </message>
+    <message>
+        <source>Slicing ...</source>
+        <translation>切片中...</translation>
+    </message>
+    <message>
+        <source>Slice</source>
+        <translation>切片</translation>
+    </message>
+    <message>
+        <source>The build plate is empty: add a model first</source>
+        <translation>平台为空：请先添加模型</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>The upload failed: the file needs a name</source>
+        <translation>上传失败：文件需要名称</translation>
+    </message>
+    <message>
+        <source>%1 files in My Uploads</source>
+        <translation>我的上传中有 %1 个文件</translation>
+    </message>
+    <message>
+        <source>The printer control dialog is not available yet: the file %1 is in Plyvo Cloud</source>
+        <translation>打印机控制对话框暂不可用：文件 %1 位于 Plyvo 云中</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedColorPanel</name>
+    <message>
+        <source>Speed (mm/s)</source>
+        <translation>速度 (mm/s)</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
+    <message>
+        <source>Splash Window</source>
+        <translation>启动窗口</translation>
+    </message>
     <message>
         <source>Plyvo Technology Co., Ltd.</source>
         <translation>Plyvo 科技有限公司</translation>
@@ -1079,6 +4275,65 @@
     <message>
         <source>Loading...</source>
         <translation>加载中...</translation>
+    </message>
+</context>
+<context>
+    <name>StructureColorPanel</name>
+    <message>
+        <source>Outer Perimeter</source>
+        <translation>外壁</translation>
+    </message>
+    <message>
+        <source>Inner Perimeter</source>
+        <translation>内壁</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>表层</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支撑</translation>
+    </message>
+    <message>
+        <source>SkirtBrim</source>
+        <translation>裙边/边沿</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>SupportInfill</source>
+        <translation>支撑填充</translation>
+    </message>
+    <message>
+        <source>SupportInterface</source>
+        <translation>支撑接触面</translation>
+    </message>
+    <message>
+        <source>PrimeTower</source>
+        <translation>擦料塔</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>空驶</translation>
+    </message>
+    <message>
+        <source>FlowTravel</source>
+        <translation>流量空驶</translation>
+    </message>
+    <message>
+        <source>AdvanceTravel</source>
+        <translation>高级空驶</translation>
+    </message>
+    <message>
+        <source>Structure Type </source>
+        <translation>结构类型 </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +4356,510 @@
     </message>
 </context>
 <context>
+    <name>SupportPanel</name>
+    <message>
+        <source>Support</source>
+        <translation>支撑</translation>
+    </message>
+    <message>
+        <source>Auto Support</source>
+        <translation>自动支撑</translation>
+    </message>
+    <message>
+        <source>Support Grid</source>
+        <translation>支撑网格</translation>
+    </message>
+    <message>
+        <source>Maximum Angle</source>
+        <translation>最大角度</translation>
+    </message>
+    <message>
+        <source>Only add support to the hot bed</source>
+        <translation>仅在热床上添加支撑</translation>
+    </message>
+    <message>
+        <source>Automatic Support</source>
+        <translation>自动支撑</translation>
+    </message>
+    <message>
+        <source>Custom Support</source>
+        <translation>自定义支撑</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Clear All Supports</source>
+        <translation>清除所有支撑</translation>
+    </message>
+</context>
+<context>
+    <name>SupportTabPanel</name>
+    <message>
+        <source>Support Parameter</source>
+        <translation>支撑参数</translation>
+    </message>
+    <message>
+        <source>Support Grid</source>
+        <translation>支撑网格</translation>
+    </message>
+    <message>
+        <source>Side length</source>
+        <translation>边长</translation>
+    </message>
+    <message>
+        <source>Maximum Angle</source>
+        <translation>最大角度</translation>
+    </message>
+    <message>
+        <source>Enter Angle</source>
+        <translation>输入角度</translation>
+    </message>
+    <message>
+        <source>Only add support to the hot bed</source>
+        <translation>仅在热床上添加支撑</translation>
+    </message>
+    <message>
+        <source>Automatic Support</source>
+        <translation>自动支撑</translation>
+    </message>
+    <message>
+        <source>Custom Support</source>
+        <translation>自定义支撑</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Clear All Supports</source>
+        <translation>清除所有支撑</translation>
+    </message>
+    <message>
+        <source>Back to Printer config</source>
+        <translation>返回打印机配置</translation>
+    </message>
+    <message>
+        <source>Start Slice</source>
+        <translation>开始切片</translation>
+    </message>
+    <message>
+        <source>Do you want to clear existing  supports before create new supports?</source>
+        <translation>创建新支撑前是否清除现有支撑？</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchModel</name>
+    <message>
+        <source>FDM</source>
+        <translation>FDM</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>激光</translation>
+    </message>
+    <message>
+        <source>Plotter</source>
+        <translation>绘图仪</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBarHost</name>
+    <message>
+        <source>Plyvo Cloud: %1</source>
+        <translation>Plyvo 云：%1</translation>
+    </message>
+    <message>
+        <source>Printer added: %1</source>
+        <translation>已添加打印机：%1</translation>
+    </message>
+    <message>
+        <source>The printer manager is not available</source>
+        <translation>打印机管理器不可用</translation>
+    </message>
+    <message>
+        <source>The sign-in dialog is not available yet</source>
+        <translation>登录对话框暂不可用</translation>
+    </message>
+    <message>
+        <source>Verification code sent</source>
+        <translation>验证码已发送</translation>
+    </message>
+    <message>
+        <source>Signed out</source>
+        <translation>已退出登录</translation>
+    </message>
+    <message>
+        <source>Importing model group %1</source>
+        <translation>正在导入模型组 %1</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>正在导入 %1</translation>
+    </message>
+    <message>
+        <source>Language %1 chosen</source>
+        <translation>已选择语言 %1</translation>
+    </message>
+    <message>
+        <source>Region: China</source>
+        <translation>地区：中国</translation>
+    </message>
+    <message>
+        <source>Region: International</source>
+        <translation>地区：国际</translation>
+    </message>
+</context>
+<context>
+    <name>UploadGCodeDlg</name>
+    <message>
+        <source>Upload Gcode</source>
+        <translation>上传 G 代码</translation>
+    </message>
+    <message>
+        <source>Plyvo Cloud</source>
+        <translation>Plyvo 云</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Uploaded Successfully</source>
+        <translation>上传成功</translation>
+    </message>
+    <message>
+        <source>View My Uploads</source>
+        <translation>查看我的上传</translation>
+    </message>
+    <message>
+        <source>Cloud Printing</source>
+        <translation>云打印</translation>
+    </message>
+</context>
+<context>
+    <name>UploadMessageDlg</name>
+    <message>
+        <source>message contect</source>
+        <translation>消息内容</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
+    <name>UploadModelDlg</name>
+    <message>
+        <source>Upload Model</source>
+        <translation>上传模型</translation>
+    </message>
+    <message>
+        <source>Rendering Blue</source>
+        <translation>渲染蓝色</translation>
+    </message>
+    <message>
+        <source>Rendering Light Green</source>
+        <translation>渲染浅绿色</translation>
+    </message>
+    <message>
+        <source>Rendering Green</source>
+        <translation>渲染绿色</translation>
+    </message>
+    <message>
+        <source>Rendering Yellow</source>
+        <translation>渲染黄色</translation>
+    </message>
+    <message>
+        <source>Rendering Pink</source>
+        <translation>渲染粉色</translation>
+    </message>
+    <message>
+        <source>Plyvo Cloud</source>
+        <translation>Plyvo 云</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>组名称：</translation>
+    </message>
+    <message>
+        <source>Please enter the model group name</source>
+        <translation>请输入模型组名称</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>Please enter the model group description</source>
+        <translation>请输入模型组描述</translation>
+    </message>
+    <message>
+        <source>Group Type:</source>
+        <translation>组类型：</translation>
+    </message>
+    <message>
+        <source>Rendering color:</source>
+        <translation>渲染颜色：</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Combintion</source>
+        <translation>组合</translation>
+    </message>
+    <message>
+        <source>License Type:</source>
+        <translation>许可类型：</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Uploaded Successfully</source>
+        <translation>上传成功</translation>
+    </message>
+    <message>
+        <source>View My Model</source>
+        <translation>查看我的模型</translation>
+    </message>
+</context>
+<context>
+    <name>UseInfoPrinterItem</name>
+    <message>
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>设备 ID：</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状态：</translation>
+    </message>
+    <message>
+        <source>TF Card Status:</source>
+        <translation>TF 卡状态：</translation>
+    </message>
+    <message>
+        <source>Printer Status:</source>
+        <translation>打印机状态：</translation>
+    </message>
+</context>
+<context>
+    <name>UserCentre</name>
+    <message>
+        <source>Sign in to Plyvo Cloud to open the user centre</source>
+        <translation>登录 Plyvo 云以打开用户中心</translation>
+    </message>
+    <message>
+        <source>The user centre is not available</source>
+        <translation>用户中心不可用</translation>
+    </message>
+    <message>
+        <source>The printer control dialog is not available yet: %1 cannot be opened</source>
+        <translation>打印机控制对话框暂不可用：无法打开 %1</translation>
+    </message>
+    <message>
+        <source>The printer control dialog is not available yet: the slice cannot be printed</source>
+        <translation>打印机控制对话框暂不可用：该切片无法打印</translation>
+    </message>
+    <message>
+        <source>Models you upload, collect in the model library or buy show under My Model.</source>
+        <translation>您上传、在模型库中收藏或购买的模型显示在“我的模型”中。</translation>
+    </message>
+    <message>
+        <source>Slices you upload from the preview and cloud slicing jobs show under My Slices.</source>
+        <translation>您从预览上传的切片和云切片任务显示在“我的切片”中。</translation>
+    </message>
+    <message>
+        <source>User Centre</source>
+        <translation>用户中心</translation>
+    </message>
+    <message>
+        <source>Demo sign-in</source>
+        <translation>演示登录</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfoCardPage</name>
+    <message>
+        <source>How to add my models?</source>
+        <translation>如何添加我的模型？</translation>
+    </message>
+    <message>
+        <source>How to add my slices?</source>
+        <translation>如何添加我的切片？</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfoDeviceList</name>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Card Inserted</source>
+        <translation>已插卡</translation>
+    </message>
+    <message>
+        <source>No Card Inserted</source>
+        <translation>未插卡</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>已断开</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>打印中</translation>
+    </message>
+    <message>
+        <source>Printing pause</source>
+        <translation>打印暂停</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfoDlg</name>
+    <message>
+        <source>Personal Center</source>
+        <translation>个人中心</translation>
+    </message>
+    <message>
+        <source>Copy link successfully!</source>
+        <translation>复制链接成功！</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfoHeader</name>
+    <message>
+        <source>ID: </source>
+        <translation>ID： </translation>
+    </message>
+    <message>
+        <source>Remaining Space:</source>
+        <translation>剩余空间：</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfoNavigation</name>
+    <message>
+        <source>My Slices</source>
+        <translation>我的切片</translation>
+    </message>
+    <message>
+        <source>My Uploads</source>
+        <translation>我的上传</translation>
+    </message>
+    <message>
+        <source>Cloud Slicing</source>
+        <translation>云切片</translation>
+    </message>
+    <message>
+        <source>My Model</source>
+        <translation>我的模型</translation>
+    </message>
+    <message>
+        <source>My Favorited</source>
+        <translation>我的收藏</translation>
+    </message>
+    <message>
+        <source>My Purchased</source>
+        <translation>我的购买</translation>
+    </message>
+    <message>
+        <source>My Devices</source>
+        <translation>我的设备</translation>
+    </message>
+</context>
+<context>
+    <name>WorkMode</name>
+    <message>
+        <source>FDM</source>
+        <translation>FDM</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>激光</translation>
+    </message>
+    <message>
+        <source>Plotter</source>
+        <translation>绘图仪</translation>
+    </message>
+</context>
+<context>
+    <name>ZSliderRange</name>
+    <message>
+        <source>Z: </source>
+        <translation>Z： </translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Release notes are not available</source>
         <translation>更新说明不可用</translation>
+    </message>
+    <message>
+        <source>No G-code to upload: slice the models first</source>
+        <translation>没有可上传的 G 代码：请先切片模型</translation>
+    </message>
+    <message>
+        <source>The dialog "%1" is not available yet</source>
+        <translation>对话框“%1”暂不可用</translation>
     </message>
     <message>
         <source>The dialog "%1" cannot be shown: the dialog hub is not available</source>
@@ -1123,20 +4878,36 @@
         <translation>%1 暂不可用</translation>
     </message>
     <message>
-        <source>Printer added: %1</source>
-        <translation>已添加打印机：%1</translation>
-    </message>
-    <message>
-        <source>Printer manager requested</source>
-        <translation>已请求打印机管理</translation>
-    </message>
-    <message>
         <source>Build plate is empty: Model &gt; Standard Model adds one</source>
         <translation>平台为空：模型 &gt; 标准模型 可添加一个</translation>
     </message>
     <message>
         <source>%1 models, %2 selected</source>
         <translation>%1 个模型，已选 %2 个</translation>
+    </message>
+    <message>
+        <source>View: %1 (turn %2°, height %3°)</source>
+        <translation>视图：%1（旋转 %2°，高度 %3°）</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>免费</translation>
+    </message>
+    <message>
+        <source>Model List</source>
+        <translation>模型列表</translation>
+    </message>
+    <message>
+        <source>Auto arrange: %1 models</source>
+        <translation>自动摆放：%1 个模型</translation>
+    </message>
+    <message>
+        <source>Upload to Plyvo Cloud: %1 selected models</source>
+        <translation>上传到 Plyvo 云：已选 %1 个模型</translation>
+    </message>
+    <message>
+        <source>Upload a local model file to Plyvo Cloud</source>
+        <translation>上传本地模型文件到 Plyvo 云</translation>
     </message>
 </context>
 </TS>

@@ -41,6 +41,80 @@
     </message>
 </context>
 <context>
+    <name>AddEditMaterial</name>
+    <message>
+        <source>The profile can not empty!!</source>
+        <translation>設定檔不能為空！！</translation>
+    </message>
+    <message>
+        <source>The material already exists! Please enter again.</source>
+        <translation>耗材已存在！請重新輸入。</translation>
+    </message>
+    <message>
+        <source>New Material</source>
+        <translation>新建耗材</translation>
+    </message>
+    <message>
+        <source>New material:</source>
+        <translation>新耗材：</translation>
+    </message>
+    <message>
+        <source>Copy the selected slice parameter material</source>
+        <translation>複製所選切片參數耗材</translation>
+    </message>
+    <message>
+        <source>Matrerial:</source>
+        <translation>耗材：</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+</context>
+<context>
+    <name>AddEditPrinter</name>
+    <message>
+        <source>The profile can not empty!!</source>
+        <translation>設定檔不能為空！！</translation>
+    </message>
+    <message>
+        <source>The printer already exists! please enter again.</source>
+        <translation>印表機已存在！請重新輸入。</translation>
+    </message>
+    <message>
+        <source>New/Copy Printer</source>
+        <translation>新建/複製印表機</translation>
+    </message>
+    <message>
+        <source>New printer:</source>
+        <translation>新印表機：</translation>
+    </message>
+    <message>
+        <source>Copy the selected slice parameter profile</source>
+        <translation>複製所選切片參數設定檔</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>印表機：</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>AddEditProfile</name>
     <message>
         <source>New</source>
@@ -80,6 +154,37 @@
     </message>
 </context>
 <context>
+    <name>AddMacAndTcpDlg</name>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>Ip Address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation>MAC 地址：</translation>
+    </message>
+    <message>
+        <source>input can not empty</source>
+        <translation>輸入不能為空</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>AddNewProjectDlg</name>
     <message>
         <source>New Project</source>
@@ -96,6 +201,100 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AddPrinterDlg</name>
+    <message>
+        <source>Add Printer</source>
+        <translation>新增印表機</translation>
+    </message>
+    <message>
+        <source>Printer Name:</source>
+        <translation>印表機名稱：</translation>
+    </message>
+    <message>
+        <source>Machine Depth:</source>
+        <translation>機器深度：</translation>
+    </message>
+    <message>
+        <source>Machine Height:</source>
+        <translation>機器高度：</translation>
+    </message>
+    <message>
+        <source>Machine Width:</source>
+        <translation>機器寬度：</translation>
+    </message>
+    <message>
+        <source>Nozzle Size:</source>
+        <translation>噴嘴尺寸：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AllMenuDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>離開</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Whether to remove  all supports</source>
+        <translation>是否移除所有支撐</translation>
+    </message>
+    <message>
+        <source>There are exceptions or errors in the model. What should be done?</source>
+        <translation>模型存在異常或錯誤，應如何處理？</translation>
+    </message>
+    <message>
+        <source>Save Project Before Exiting?</source>
+        <translation>離開前儲存專案？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Delete model</source>
+        <translation>刪除模型</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Repair model</source>
+        <translation>修復模型</translation>
+    </message>
+    <message>
+        <source>The software closes abnormally, whether to open the saved temporary file?</source>
+        <translation>軟體異常關閉，是否開啟已儲存的臨時檔案？</translation>
+    </message>
+    <message>
+        <source>The file does not exist or the path has changed, the file cannot be accessed!</source>
+        <translation>檔案不存在或路徑已更改，無法存取該檔案！</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>No model selected to save</source>
+        <translation>沒有選擇要儲存的模型</translation>
     </message>
 </context>
 <context>
@@ -133,7 +332,44 @@
     </message>
 </context>
 <context>
+    <name>BasicDialog</name>
+    <message>
+        <source>baisc dialog</source>
+        <translation>基本對話方塊</translation>
+    </message>
+</context>
+<context>
+    <name>BasicMenuBar</name>
+    <message>
+        <source>Wizard</source>
+        <translation>精靈</translation>
+    </message>
+    <message>
+        <source>Login succeeded. Click to view your personal space.</source>
+        <translation>登入成功。點選檢視您的個人空間。</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Print Information</source>
+        <translation>列印資訊</translation>
+    </message>
+</context>
+<context>
+    <name>BasicMenuBarDialogs</name>
+    <message>
+        <source>Not logged in to Plyvo Cloud, Unable to current operation, Do you want to log in?</source>
+        <translation>未登入 Plyvo 雲，無法執行當前操作，是否登入？</translation>
+    </message>
+</context>
+<context>
     <name>BasicMessageDialog</name>
+    <message>
+        <source>Save and exit ? </source>
+        <translation>儲存並退出？ </translation>
+    </message>
     <message>
         <source>yes</source>
         <translation>是</translation>
@@ -153,6 +389,132 @@
     <message>
         <source>Next time it will not pop up, remember that?</source>
         <translation>下次不再彈出，記住嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>BasicUseInfoItem</name>
+    <message>
+        <source>Import Gcode</source>
+        <translation>匯入 G 碼</translation>
+    </message>
+    <message>
+        <source>Import Model</source>
+        <translation>匯入模型</translation>
+    </message>
+    <message>
+        <source>Share The Model Group(Copy Link)</source>
+        <translation>分享模型組（複製連結）</translation>
+    </message>
+    <message>
+        <source>Print Gcode</source>
+        <translation>列印 G 碼</translation>
+    </message>
+    <message>
+        <source>UnCollect</source>
+        <translation>取消收藏</translation>
+    </message>
+    <message>
+        <source>Delete Gcode</source>
+        <translation>刪除 G 碼</translation>
+    </message>
+    <message>
+        <source>Delete Model</source>
+        <translation>刪除模型</translation>
+    </message>
+</context>
+<context>
+    <name>BasicVideoItem</name>
+    <message>
+        <source>No camera detected, unable to use this function</source>
+        <translation>未檢測到攝影機，無法使用此功能</translation>
+    </message>
+    <message>
+        <source>video loading ...</source>
+        <translation>影片載入中...</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Add camera</source>
+        <translation>新增攝影機</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasHost</name>
+    <message>
+        <source>Choose a picture</source>
+        <translation>選擇圖片</translation>
+    </message>
+    <message>
+        <source>Other picture...</source>
+        <translation>其他圖片...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>圖片 (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasPanels</name>
+    <message>
+        <source>%1: %2 x %3 px</source>
+        <translation>%1：%2 x %3 畫素</translation>
+    </message>
+</context>
+<context>
+    <name>CloneNumDlg</name>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>Clone Number:</source>
+        <translation>克隆數量：</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ClonePanel</name>
+    <message>
+        <source>Clone</source>
+        <translation>克隆</translation>
+    </message>
+    <message>
+        <source>Clone Number:</source>
+        <translation>克隆數量：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
     </message>
 </context>
 <context>
@@ -179,6 +541,180 @@
     </message>
 </context>
 <context>
+    <name>Cloud</name>
+    <message>
+        <source>Signed in to Plyvo Cloud as %1</source>
+        <translation>已以 %1 身份登入 Plyvo 雲</translation>
+    </message>
+    <message>
+        <source>Link copied to the clipboard</source>
+        <translation>連結已複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>Sign out (%1)</source>
+        <translation>登出 (%1)</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Model Library</source>
+        <translation>模型庫</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地區</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>手機</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>Not logged in to Plyvo Cloud, Unable to current operation, Do you want to log in?</source>
+        <translation>未登入 Plyvo 雲，無法執行當前操作，是否登入？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <translation>網頁</translation>
+    </message>
+    <message>
+        <source>The simulated host opens no browser. The page asked for:</source>
+        <translation>模擬主機不會開啟瀏覽器。請求的頁面：</translation>
+    </message>
+</context>
+<context>
+    <name>CloudPhone</name>
+    <message>
+        <source>Simulated phone</source>
+        <translation>模擬手機</translation>
+    </message>
+    <message>
+        <source>Scan the QR code on the screen</source>
+        <translation>掃描螢幕上的QR 碼</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>訊息</translation>
+    </message>
+</context>
+<context>
+    <name>CloudUpload</name>
+    <message>
+        <source>The build plate is empty: add a model to upload</source>
+        <translation>平台為空：請新增要上傳的模型</translation>
+    </message>
+    <message>
+        <source>Upload Model</source>
+        <translation>上傳模型</translation>
+    </message>
+    <message>
+        <source>Upload Local Model File…</source>
+        <translation>上傳本地模型檔案…</translation>
+    </message>
+    <message>
+        <source>Upload Local Model File</source>
+        <translation>上傳本地模型檔案</translation>
+    </message>
+    <message>
+        <source>Model files (*.stl *.obj *.3mf)</source>
+        <translation>模型檔案 (*.stl *.obj *.3mf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ComLaserPrinterSelectDlg</name>
+    <message>
+        <source>Print Select</source>
+        <translation>列印所選</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>印表機</translation>
+    </message>
+    <message>
+        <source>Export to</source>
+        <translation>匯出到</translation>
+    </message>
+</context>
+<context>
+    <name>ComOnLineWifiDlg</name>
+    <message>
+        <source>The printer was not added: the %1 is not valid.</source>
+        <translation>未新增印表機：%1 無效。</translation>
+    </message>
+    <message>
+        <source>The printer was not added: check its name, Ip Address and Mac Address.</source>
+        <translation>未新增印表機：請檢查其名稱、IP 地址和 MAC 地址。</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>印表機</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>傳送</translation>
+    </message>
+    <message>
+        <source>zip</source>
+        <translation>zip</translation>
+    </message>
+</context>
+<context>
+    <name>ComPrinterSelectDlg</name>
+    <message>
+        <source>PlyvoCloud</source>
+        <translation>Plyvo 雲</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>印表機</translation>
+    </message>
+    <message>
+        <source>Upload to</source>
+        <translation>上傳到</translation>
+    </message>
+    <message>
+        <source>Upload Select</source>
+        <translation>上傳所選</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>CopyRightDlg</name>
     <message>
         <source>Portions Copyright</source>
@@ -198,6 +734,14 @@
     <message>
         <source>skin</source>
         <translation>外觀</translation>
+    </message>
+    <message>
+        <source>Dark Theme</source>
+        <translation>深色主題</translation>
+    </message>
+    <message>
+        <source>Light Theme</source>
+        <translation>淺色主題</translation>
     </message>
 </context>
 <context>
@@ -379,6 +923,70 @@
         <source>Invalid parameter!!</source>
         <translation>參數無效！！</translation>
     </message>
+    <message>
+        <source>Layer Height:</source>
+        <translation>層高：</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>線寬：</translation>
+    </message>
+    <message>
+        <source>Wall line count:</source>
+        <translation>牆線數：</translation>
+    </message>
+    <message>
+        <source>Infill sparse density:</source>
+        <translation>填充密度：</translation>
+    </message>
+    <message>
+        <source>Support Overhang Angle:</source>
+        <translation>支撐懸垂角度：</translation>
+    </message>
+    <message>
+        <source>Support Density:</source>
+        <translation>支撐密度：</translation>
+    </message>
+    <message>
+        <source>Small Feature Max Length:</source>
+        <translation>小特徵最大長度：</translation>
+    </message>
+    <message>
+        <source>Printing Temperature:</source>
+        <translation>列印溫度：</translation>
+    </message>
+    <message>
+        <source>Build Plate Temperature:</source>
+        <translation>熱床溫度：</translation>
+    </message>
+    <message>
+        <source>Print Speed:</source>
+        <translation>列印速度：</translation>
+    </message>
+    <message>
+        <source>Infill Speed:</source>
+        <translation>填充速度：</translation>
+    </message>
+    <message>
+        <source>Wall Speed:</source>
+        <translation>牆體速度：</translation>
+    </message>
+    <message>
+        <source>Support Flow:</source>
+        <translation>支撐流量：</translation>
+    </message>
+    <message>
+        <source>Infill Flow:</source>
+        <translation>填充流量：</translation>
+    </message>
+    <message>
+        <source>Wall Flow:</source>
+        <translation>牆體流量：</translation>
+    </message>
+    <message>
+        <source>Small Feature Speed:</source>
+        <translation>小特徵速度：</translation>
+    </message>
 </context>
 <context>
     <name>EditProfileByFilter</name>
@@ -441,6 +1049,119 @@
     <message>
         <source>Invalid parameter!!</source>
         <translation>參數無效！！</translation>
+    </message>
+</context>
+<context>
+    <name>FDMFooterPanel</name>
+    <message>
+        <source>Suspend</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Printing Speed:</source>
+        <translation>列印速度：</translation>
+    </message>
+    <message>
+        <source>Preview way</source>
+        <translation>預覽方式</translation>
+    </message>
+    <message>
+        <source>Each step</source>
+        <translation>逐步</translation>
+    </message>
+    <message>
+        <source>Each floor</source>
+        <translation>逐層</translation>
+    </message>
+    <message>
+        <source>Only Show</source>
+        <translation>僅顯示</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>層</translation>
+    </message>
+    <message>
+        <source>Steps Number:</source>
+        <translation>步數：</translation>
+    </message>
+    <message>
+        <source>Layers Number:</source>
+        <translation>層數：</translation>
+    </message>
+</context>
+<context>
+    <name>FDMPreviewPanel</name>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Upload Gcode</source>
+        <translation>上傳 G 碼</translation>
+    </message>
+    <message>
+        <source>Cancel Preview</source>
+        <translation>取消預覽</translation>
+    </message>
+    <message>
+        <source>USB online printing</source>
+        <translation>USB 連線列印</translation>
+    </message>
+</context>
+<context>
+    <name>FDMRightPanel</name>
+    <message>
+        <source>Print report</source>
+        <translation>列印報告</translation>
+    </message>
+    <message>
+        <source>Printing time: </source>
+        <translation>列印時間： </translation>
+    </message>
+    <message>
+        <source>Material length: </source>
+        <translation>耗材長度： </translation>
+    </message>
+    <message>
+        <source>Material weight: </source>
+        <translation>耗材重量： </translation>
+    </message>
+    <message>
+        <source>Material money: </source>
+        <translation>耗材費用： </translation>
+    </message>
+    <message>
+        <source>Show in Preview</source>
+        <translation>在預覽中顯示</translation>
+    </message>
+    <message>
+        <source>Printing platform</source>
+        <translation>列印平台</translation>
+    </message>
+    <message>
+        <source>Nozzle</source>
+        <translation>噴嘴</translation>
+    </message>
+    <message>
+        <source>Color Show</source>
+        <translation>顏色顯示</translation>
+    </message>
+    <message>
+        <source>G-Code</source>
+        <translation>G 碼</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>結構</translation>
     </message>
 </context>
 <context>
@@ -570,15 +1291,15 @@
     </message>
     <message>
         <source>calibration_cube.stl</source>
-        <translation type="unfinished"></translation>
+        <translation>calibration_cube.stl</translation>
     </message>
     <message>
         <source>benchy.3mf</source>
-        <translation type="unfinished"></translation>
+        <translation>benchy.3mf</translation>
     </message>
     <message>
         <source>missing_bracket.stl</source>
-        <translation type="unfinished"></translation>
+        <translation>missing_bracket.stl</translation>
     </message>
     <message>
         <source>Clear Recent Files</source>
@@ -713,12 +1434,28 @@
         <translation>淺色主題</translation>
     </message>
     <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
         <source>Show Model List</source>
         <translation>顯示模型清單</translation>
     </message>
     <message>
         <source>Full Screen</source>
         <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Preview Legend</source>
+        <translation>預覽圖例</translation>
     </message>
     <message>
         <source>Model</source>
@@ -743,6 +1480,14 @@
     <message>
         <source>Cone</source>
         <translation>圓錐</translation>
+    </message>
+    <message>
+        <source>Damaged Part</source>
+        <translation>損壞的零件</translation>
+    </message>
+    <message>
+        <source>Oversized Model</source>
+        <translation>超大模型</translation>
     </message>
     <message>
         <source>Auto Arrange</source>
@@ -777,6 +1522,10 @@
         <translation>修復模型</translation>
     </message>
     <message>
+        <source>Edit Supports</source>
+        <translation>編輯支撐</translation>
+    </message>
+    <message>
         <source>Fit to Build Volume</source>
         <translation>符合列印尺寸</translation>
     </message>
@@ -797,6 +1546,10 @@
         <translation>筆繪</translation>
     </message>
     <message>
+        <source>Benchmark Model</source>
+        <translation>基準模型</translation>
+    </message>
+    <message>
         <source>Tools</source>
         <translation>工具</translation>
     </message>
@@ -807,6 +1560,26 @@
     <message>
         <source>Preview</source>
         <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>貨幣</translation>
+    </message>
+    <message>
+        <source>Preview Printer</source>
+        <translation>預覽印表機</translation>
+    </message>
+    <message>
+        <source>Single Nozzle</source>
+        <translation>單噴嘴</translation>
+    </message>
+    <message>
+        <source>Two Nozzles</source>
+        <translation>雙噴嘴</translation>
+    </message>
+    <message>
+        <source>Resin</source>
+        <translation>光固化</translation>
     </message>
     <message>
         <source>Add Printer</source>
@@ -835,14 +1608,6 @@
     <message>
         <source>USB Print</source>
         <translation>USB 列印</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>語言</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
     </message>
     <message>
         <source>简体中文</source>
@@ -877,12 +1642,181 @@
         <translation>關於 Plyvo Print</translation>
     </message>
     <message>
-        <source>Edit Supports</source>
-        <translation>編輯支撐</translation>
-    </message>
-    <message>
         <source>Reset All Model Positions</source>
         <translation>重設所有模型位置</translation>
+    </message>
+</context>
+<context>
+    <name>HubTriggers</name>
+    <message>
+        <source>Remove all models and their supports from the build plate?</source>
+        <translation>從平台上移除所有模型及其支撐？</translation>
+    </message>
+    <message>
+        <source>The temporary project was opened</source>
+        <translation>已開啟臨時專案</translation>
+    </message>
+</context>
+<context>
+    <name>ImageImport</name>
+    <message>
+        <source>Import Image</source>
+        <translation>匯入圖片</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the relief</source>
+        <translation>選擇浮雕圖片</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>圖片 (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportImageDlg</name>
+    <message>
+        <source>Image Config</source>
+        <translation>圖片設定</translation>
+    </message>
+    <message>
+        <source>Base(mm)</source>
+        <translation>底座(mm)</translation>
+    </message>
+    <message>
+        <source>Height(mm)</source>
+        <translation>高度(mm)</translation>
+    </message>
+    <message>
+        <source>Width(mm)</source>
+        <translation>寬度(mm)</translation>
+    </message>
+    <message>
+        <source>Darker is higher</source>
+        <translation>越暗越高</translation>
+    </message>
+    <message>
+        <source>Lighter is higher</source>
+        <translation>越亮越高</translation>
+    </message>
+    <message>
+        <source>Color model</source>
+        <translation>顏色模式</translation>
+    </message>
+    <message>
+        <source>Smothing</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>Input 0-18</source>
+        <translation>輸入 0-18</translation>
+    </message>
+    <message>
+        <source>Please make sure the input is not empty !!</source>
+        <translation>請確保輸入不為空！！</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanel</name>
+    <message>
+        <source>Model:</source>
+        <translation>型號：</translation>
+    </message>
+    <message>
+        <source>size:</source>
+        <translation>尺寸：</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanelMini</name>
+    <message>
+        <source> Model(s) Invalid</source>
+        <translation> 模型無效</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanelMulit</name>
+    <message>
+        <source> Model(s) Invalid</source>
+        <translation> 模型無效</translation>
+    </message>
+    <message>
+        <source>Total Triangles:</source>
+        <translation>三角面總數：</translation>
+    </message>
+    <message>
+        <source>Total Vertices:</source>
+        <translation>頂點總數：</translation>
+    </message>
+    <message>
+        <source>Illegal Edge:</source>
+        <translation>非法邊：</translation>
+    </message>
+    <message>
+        <source>Illegal Normal:</source>
+        <translation>非法法線：</translation>
+    </message>
+    <message>
+        <source>Hole num:</source>
+        <translation>孔洞數：</translation>
+    </message>
+    <message>
+        <source>Self_intersections num:</source>
+        <translation>自相交數：</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>修復</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanelRepair</name>
+    <message>
+        <source>Model:</source>
+        <translation>型號：</translation>
+    </message>
+    <message>
+        <source>Bounding Box:</source>
+        <translation>包圍盒：</translation>
+    </message>
+    <message>
+        <source>Total Triangles:</source>
+        <translation>三角面總數：</translation>
+    </message>
+    <message>
+        <source>Total Vertices:</source>
+        <translation>頂點總數：</translation>
+    </message>
+    <message>
+        <source>Illegal Edge:</source>
+        <translation>非法邊：</translation>
+    </message>
+    <message>
+        <source>Illegal Normal:</source>
+        <translation>非法法線：</translation>
+    </message>
+    <message>
+        <source>Hole num:</source>
+        <translation>孔洞數：</translation>
+    </message>
+    <message>
+        <source>Self_intersections num:</source>
+        <translation>自相交數：</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>修復</translation>
     </message>
 </context>
 <context>
@@ -940,6 +1874,1318 @@
     </message>
 </context>
 <context>
+    <name>LaserFontSettings</name>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Please input text</source>
+        <translation>請輸入文字</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字型大小</translation>
+    </message>
+</context>
+<context>
+    <name>LaserImageSettings</name>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Line Gray</source>
+        <translation>線條灰度</translation>
+    </message>
+    <message>
+        <source>Jitter Gray</source>
+        <translation>抖動灰度</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>向量</translation>
+    </message>
+    <message>
+        <source>Original Image Show</source>
+        <translation>原圖顯示</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反轉</translation>
+    </message>
+    <message>
+        <source>Flip Model</source>
+        <translation>翻轉模型</translation>
+    </message>
+    <message>
+        <source>No Flip</source>
+        <translation>不翻轉</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Simultaneously</source>
+        <translation>同時</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>閾值</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比度</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+</context>
+<context>
+    <name>LaserPanel</name>
+    <message>
+        <source>Object List</source>
+        <translation>物件清單</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Delete Object</source>
+        <translation>刪除物件</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>參數</translation>
+    </message>
+    <message>
+        <source>Processing Mode</source>
+        <translation>加工模式</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Working Parameters</source>
+        <translation>工作參數</translation>
+    </message>
+    <message>
+        <source>Power Rate</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>Run Count</source>
+        <translation>執行次數</translation>
+    </message>
+    <message>
+        <source>Speed Rate</source>
+        <translation>速度比例</translation>
+    </message>
+    <message>
+        <source>Travel Speed</source>
+        <translation>空駛速度</translation>
+    </message>
+    <message>
+        <source>Work Speed</source>
+        <translation>加工速度</translation>
+    </message>
+    <message>
+        <source>Generate GCode</source>
+        <translation>產生 G 碼</translation>
+    </message>
+    <message>
+        <source>Model out of range, please put 'red' model in the printer!</source>
+        <translation>模型超出範圍，請將「紅色」模型放入列印範圍內！</translation>
+    </message>
+</context>
+<context>
+    <name>LaserRClickMenu</name>
+    <message>
+        <source>Delete Object</source>
+        <translation>刪除物件</translation>
+    </message>
+    <message>
+        <source>Set the top</source>
+        <translation>設為頂部</translation>
+    </message>
+    <message>
+        <source>Set the bottom</source>
+        <translation>設為底部</translation>
+    </message>
+</context>
+<context>
+    <name>LaserShapeSettings</name>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Uniform</source>
+        <translation>均勻</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋轉</translation>
+    </message>
+</context>
+<context>
+    <name>LaserSliceSettings</name>
+    <message>
+        <source>Generate GCode</source>
+        <translation>產生 G 碼</translation>
+    </message>
+</context>
+<context>
+    <name>LaserToolBar</name>
+    <message>
+        <source>Pickup</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圓形</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDescriptionDlg</name>
+    <message>
+        <source>This license allows reusers to distribute, remix, adapt, and build upon the material in any medium or format, so long as attribution is given to the creator. The license allows for commercial use.</source>
+        <translation>此許可允許使用者以任何媒介或格式分發、混編、改編作品並在其基礎上創作，只要註明原作者即可。此許可允許商業使用。</translation>
+    </message>
+    <message>
+        <source>This license allows reusers to distribute, remix, adapt, and build upon the material in any medium or format, so long as attribution is given to the creator. The license allows for commercial use. If you remix, adapt, or build upon the material, you must license the modified material under identical terms.</source>
+        <translation>此許可允許使用者以任何媒介或格式分發、混編、改編作品並在其基礎上創作，只要註明原作者即可。此許可允許商業使用。如果您混編、改編作品或在其基礎上創作，必須以相同的條款授權修改後的作品。</translation>
+    </message>
+    <message>
+        <source>This license allows reusers to distribute, remix, adapt, and build upon the material in any medium or format for noncommercial purposes only, and only so long as attribution is given to the creator.</source>
+        <translation>此許可允許使用者以任何媒介或格式分發、混編、改編作品並在其基礎上創作，僅限非商業用途，且須註明原作者。</translation>
+    </message>
+    <message>
+        <source>This license allows reusers to distribute, remix, adapt, and build upon the material in any medium or format for noncommercial purposes only, and only so long as attribution is given to the creator. If you remix, adapt, or build upon the material, you must license the modified material under identical terms.</source>
+        <translation>此許可允許使用者以任何媒介或格式分發、混編、改編作品並在其基礎上創作，僅限非商業用途，且須註明原作者。如果您混編、改編作品或在其基礎上創作，必須以相同的條款授權修改後的作品。</translation>
+    </message>
+    <message>
+        <source>This license allows reusers to copy and distribute the material in any medium or format in unadapted form only, and only so long as attribution is given to the creator. The license allows for commercial use.</source>
+        <translation>此許可允許使用者以任何媒介或格式複製和分發未經改編的作品，但須註明原作者。此許可允許商業使用。</translation>
+    </message>
+    <message>
+        <source>This license allows reusers to copy and distribute the material in any medium or format in unadapted form only, for noncommercial purposes only, and only so long as attribution is given to the creator.</source>
+        <translation>此許可允許使用者以任何媒介或格式複製和分發未經改編的作品，僅限非商業用途，且須註明原作者。</translation>
+    </message>
+    <message>
+        <source>(aka CC Zero) is a public dedication tool, which allows creators to give up their copyright and put their works into the worldwide public domain.</source>
+        <translation>（又稱 CC Zero）是一種公共領域貢獻工具，允許創作者放棄版權，將作品置於全球公共領域。</translation>
+    </message>
+    <message>
+        <source>Plyvo Cloud protect designer's copyrighted works</source>
+        <translation>Plyvo 雲保護設計師的版權作品</translation>
+    </message>
+    <message>
+        <source>In Plyvo Cloud, your original work (inc 3D prints &amp; articles) is restrictedly protected under Creative Commons Licenses 4.0. If you find any breach of agreement, please contact us to discuss further action.</source>
+        <translation>在 Plyvo 雲中，您的原創作品（包括 3D 列印作品和文章）受創用 CC 4.0 授權條款的嚴格保護。如發現任何違反協議的行為，請聯絡我們商討進一步處理。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDlg</name>
+    <message>
+        <source>Afghanistan</source>
+        <translation>阿富汗</translation>
+    </message>
+    <message>
+        <source>Albania</source>
+        <translation>阿爾巴尼亞</translation>
+    </message>
+    <message>
+        <source>Algeria</source>
+        <translation>阿爾及利亞</translation>
+    </message>
+    <message>
+        <source>Andorra</source>
+        <translation>安道爾</translation>
+    </message>
+    <message>
+        <source>Angola</source>
+        <translation>安哥拉</translation>
+    </message>
+    <message>
+        <source>Anguilla</source>
+        <translation>安圭拉</translation>
+    </message>
+    <message>
+        <source>Antigua and Barbuda</source>
+        <translation>安地卡及巴布達</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>阿根廷</translation>
+    </message>
+    <message>
+        <source>Armenia</source>
+        <translation>亞美尼亞</translation>
+    </message>
+    <message>
+        <source>Ascension</source>
+        <translation>阿森松島</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>澳洲</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>奧地利</translation>
+    </message>
+    <message>
+        <source>Azerbaijan</source>
+        <translation>亞塞拜然</translation>
+    </message>
+    <message>
+        <source>Bahamas</source>
+        <translation>巴哈馬</translation>
+    </message>
+    <message>
+        <source>Bahrain</source>
+        <translation>巴林</translation>
+    </message>
+    <message>
+        <source>Bangladesh</source>
+        <translation>孟加拉</translation>
+    </message>
+    <message>
+        <source>Barbados</source>
+        <translation>巴貝多</translation>
+    </message>
+    <message>
+        <source>Belarus</source>
+        <translation>白俄羅斯</translation>
+    </message>
+    <message>
+        <source>Belgium</source>
+        <translation>比利時</translation>
+    </message>
+    <message>
+        <source>Belize</source>
+        <translation>貝里斯</translation>
+    </message>
+    <message>
+        <source>Benin</source>
+        <translation>貝南</translation>
+    </message>
+    <message>
+        <source>Bermuda Is</source>
+        <translation>百慕大群島</translation>
+    </message>
+    <message>
+        <source>Bolivia</source>
+        <translation>玻利維亞</translation>
+    </message>
+    <message>
+        <source>Botswana</source>
+        <translation>波札那</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>巴西</translation>
+    </message>
+    <message>
+        <source>Brunei</source>
+        <translation>汶萊</translation>
+    </message>
+    <message>
+        <source>Bulgaria</source>
+        <translation>保加利亞</translation>
+    </message>
+    <message>
+        <source>Burkina Faso</source>
+        <translation>布吉納法索</translation>
+    </message>
+    <message>
+        <source>Burma</source>
+        <translation>緬甸</translation>
+    </message>
+    <message>
+        <source>Burundi</source>
+        <translation>蒲隆地</translation>
+    </message>
+    <message>
+        <source>Cameroon</source>
+        <translation>喀麥隆</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>加拿大</translation>
+    </message>
+    <message>
+        <source>Cayman Is</source>
+        <translation>開曼群島</translation>
+    </message>
+    <message>
+        <source>Central African Republic</source>
+        <translation>中非共和國</translation>
+    </message>
+    <message>
+        <source>Chad</source>
+        <translation>查德</translation>
+    </message>
+    <message>
+        <source>Chile</source>
+        <translation>智利</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>中國</translation>
+    </message>
+    <message>
+        <source>Colombia</source>
+        <translation>哥倫比亞</translation>
+    </message>
+    <message>
+        <source>Congo</source>
+        <translation>剛果</translation>
+    </message>
+    <message>
+        <source>Cook Is</source>
+        <translation>庫克群島</translation>
+    </message>
+    <message>
+        <source>Costa Rica</source>
+        <translation>哥斯大黎加</translation>
+    </message>
+    <message>
+        <source>Cuba</source>
+        <translation>古巴</translation>
+    </message>
+    <message>
+        <source>Cyprus</source>
+        <translation>塞普勒斯</translation>
+    </message>
+    <message>
+        <source>Czech Republic</source>
+        <translation>捷克</translation>
+    </message>
+    <message>
+        <source>Denmark</source>
+        <translation>丹麥</translation>
+    </message>
+    <message>
+        <source>Djibouti</source>
+        <translation>吉布地</translation>
+    </message>
+    <message>
+        <source>Dominica Rep</source>
+        <translation>多明尼加共和國</translation>
+    </message>
+    <message>
+        <source>EI Salvador</source>
+        <translation>薩爾瓦多</translation>
+    </message>
+    <message>
+        <source>Ecuador</source>
+        <translation>厄瓜多</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <translation>埃及</translation>
+    </message>
+    <message>
+        <source>Estonia</source>
+        <translation>愛沙尼亞</translation>
+    </message>
+    <message>
+        <source>Ethiopia</source>
+        <translation>衣索比亞</translation>
+    </message>
+    <message>
+        <source>Fiji</source>
+        <translation>斐濟</translation>
+    </message>
+    <message>
+        <source>Finland</source>
+        <translation>芬蘭</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>法國</translation>
+    </message>
+    <message>
+        <source>French Guiana</source>
+        <translation>法屬蓋亞那</translation>
+    </message>
+    <message>
+        <source>French Polynesia</source>
+        <translation>法屬波利尼西亞</translation>
+    </message>
+    <message>
+        <source>Gabon</source>
+        <translation>加彭</translation>
+    </message>
+    <message>
+        <source>Gambia</source>
+        <translation>甘比亞</translation>
+    </message>
+    <message>
+        <source>Georgia</source>
+        <translation>喬治亞</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>德國</translation>
+    </message>
+    <message>
+        <source>Ghana</source>
+        <translation>迦納</translation>
+    </message>
+    <message>
+        <source>Gibraltar</source>
+        <translation>直布羅陀</translation>
+    </message>
+    <message>
+        <source>Greece</source>
+        <translation>希臘</translation>
+    </message>
+    <message>
+        <source>Grenada</source>
+        <translation>格瑞那達</translation>
+    </message>
+    <message>
+        <source>Guam</source>
+        <translation>關島</translation>
+    </message>
+    <message>
+        <source>Guatemala</source>
+        <translation>瓜地馬拉</translation>
+    </message>
+    <message>
+        <source>Guinea</source>
+        <translation>幾內亞</translation>
+    </message>
+    <message>
+        <source>Guyana</source>
+        <translation>蓋亞那</translation>
+    </message>
+    <message>
+        <source>Haiti</source>
+        <translation>海地</translation>
+    </message>
+    <message>
+        <source>Honduras</source>
+        <translation>宏都拉斯</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>香港</translation>
+    </message>
+    <message>
+        <source>Hungary</source>
+        <translation>匈牙利</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>冰島</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>印度</translation>
+    </message>
+    <message>
+        <source>Indonesia</source>
+        <translation>印尼</translation>
+    </message>
+    <message>
+        <source>Iran</source>
+        <translation>伊朗</translation>
+    </message>
+    <message>
+        <source>Iraq</source>
+        <translation>伊拉克</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>愛爾蘭</translation>
+    </message>
+    <message>
+        <source>Israel</source>
+        <translation>以色列</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>義大利</translation>
+    </message>
+    <message>
+        <source>Ivory Coast</source>
+        <translation>象牙海岸</translation>
+    </message>
+    <message>
+        <source>Jamaica</source>
+        <translation>牙買加</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>日本</translation>
+    </message>
+    <message>
+        <source>Jordan</source>
+        <translation>約旦</translation>
+    </message>
+    <message>
+        <source>Kampuchea (Cambodia )</source>
+        <translation>柬埔寨</translation>
+    </message>
+    <message>
+        <source>Kazakstan</source>
+        <translation>哈薩克</translation>
+    </message>
+    <message>
+        <source>Kenya</source>
+        <translation>肯亞</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>韓國</translation>
+    </message>
+    <message>
+        <source>Kuwait</source>
+        <translation>科威特</translation>
+    </message>
+    <message>
+        <source>Kyrgyzstan</source>
+        <translation>吉爾吉斯</translation>
+    </message>
+    <message>
+        <source>Laos</source>
+        <translation>寮國</translation>
+    </message>
+    <message>
+        <source>Latvia</source>
+        <translation>拉脫維亞</translation>
+    </message>
+    <message>
+        <source>Lebanon</source>
+        <translation>黎巴嫩</translation>
+    </message>
+    <message>
+        <source>Lesotho</source>
+        <translation>賴索托</translation>
+    </message>
+    <message>
+        <source>Liberia</source>
+        <translation>賴比瑞亞</translation>
+    </message>
+    <message>
+        <source>Libya</source>
+        <translation>利比亞</translation>
+    </message>
+    <message>
+        <source>Liechtenstein</source>
+        <translation>列支敦斯登</translation>
+    </message>
+    <message>
+        <source>Lithuania</source>
+        <translation>立陶宛</translation>
+    </message>
+    <message>
+        <source>Luxembourg</source>
+        <translation>盧森堡</translation>
+    </message>
+    <message>
+        <source>Macao</source>
+        <translation>澳門</translation>
+    </message>
+    <message>
+        <source>Madagascar</source>
+        <translation>馬達加斯加</translation>
+    </message>
+    <message>
+        <source>Malawi</source>
+        <translation>馬拉維</translation>
+    </message>
+    <message>
+        <source>Malaysia</source>
+        <translation>馬來西亞</translation>
+    </message>
+    <message>
+        <source>Maldives</source>
+        <translation>馬爾地夫</translation>
+    </message>
+    <message>
+        <source>Mali</source>
+        <translation>馬利</translation>
+    </message>
+    <message>
+        <source>Malta</source>
+        <translation>馬耳他</translation>
+    </message>
+    <message>
+        <source>Mariana Is</source>
+        <translation>馬里亞納群島</translation>
+    </message>
+    <message>
+        <source>Martinique</source>
+        <translation>馬提尼克</translation>
+    </message>
+    <message>
+        <source>Mauritius</source>
+        <translation>模里西斯</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>墨西哥</translation>
+    </message>
+    <message>
+        <source>Moldova</source>
+        <translation>摩爾多瓦</translation>
+    </message>
+    <message>
+        <source>Monaco</source>
+        <translation>摩納哥</translation>
+    </message>
+    <message>
+        <source>Mongolia</source>
+        <translation>蒙古</translation>
+    </message>
+    <message>
+        <source>Montserrat Is</source>
+        <translation>蒙特塞拉特島</translation>
+    </message>
+    <message>
+        <source>Morocco</source>
+        <translation>摩洛哥</translation>
+    </message>
+    <message>
+        <source>Mozambique</source>
+        <translation>莫三比克</translation>
+    </message>
+    <message>
+        <source>Namibia</source>
+        <translation>奈米比亞</translation>
+    </message>
+    <message>
+        <source>Nauru</source>
+        <translation>諾魯</translation>
+    </message>
+    <message>
+        <source>Nepal</source>
+        <translation>尼泊爾</translation>
+    </message>
+    <message>
+        <source>Netheriands Antilles</source>
+        <translation>荷屬安的列斯</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>荷蘭</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>紐西蘭</translation>
+    </message>
+    <message>
+        <source>Nicaragua</source>
+        <translation>尼加拉瓜</translation>
+    </message>
+    <message>
+        <source>Niger</source>
+        <translation>尼日</translation>
+    </message>
+    <message>
+        <source>Nigeria</source>
+        <translation>奈及利亞</translation>
+    </message>
+    <message>
+        <source>North Korea</source>
+        <translation>北韓</translation>
+    </message>
+    <message>
+        <source>Norway</source>
+        <translation>挪威</translation>
+    </message>
+    <message>
+        <source>Oman</source>
+        <translation>阿曼</translation>
+    </message>
+    <message>
+        <source>Pakistan</source>
+        <translation>巴基斯坦</translation>
+    </message>
+    <message>
+        <source>Panama</source>
+        <translation>巴拿馬</translation>
+    </message>
+    <message>
+        <source>Papua New Cuinea</source>
+        <translation>巴布亞紐幾內亞</translation>
+    </message>
+    <message>
+        <source>Paraguay</source>
+        <translation>巴拉圭</translation>
+    </message>
+    <message>
+        <source>Peru</source>
+        <translation>秘魯</translation>
+    </message>
+    <message>
+        <source>Philippines</source>
+        <translation>菲律賓</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>波蘭</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>葡萄牙</translation>
+    </message>
+    <message>
+        <source>Puerto Rico</source>
+        <translation>波多黎各</translation>
+    </message>
+    <message>
+        <source>Qatar</source>
+        <translation>卡達</translation>
+    </message>
+    <message>
+        <source>Reunion</source>
+        <translation>留尼旺</translation>
+    </message>
+    <message>
+        <source>Romania</source>
+        <translation>羅馬尼亞</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>俄羅斯</translation>
+    </message>
+    <message>
+        <source>Saint Lueia</source>
+        <translation>聖露西亞</translation>
+    </message>
+    <message>
+        <source>Saint Vincent</source>
+        <translation>聖文森</translation>
+    </message>
+    <message>
+        <source>Samoa Eastern</source>
+        <translation>東薩摩亞</translation>
+    </message>
+    <message>
+        <source>Samoa Western</source>
+        <translation>西薩摩亞</translation>
+    </message>
+    <message>
+        <source>San Marino</source>
+        <translation>聖馬利諾</translation>
+    </message>
+    <message>
+        <source>Sao Tome and Principe</source>
+        <translation>聖多美和普林西比</translation>
+    </message>
+    <message>
+        <source>Saudi Arabia</source>
+        <translation>沙烏地阿拉伯</translation>
+    </message>
+    <message>
+        <source>Senegal</source>
+        <translation>塞內加爾</translation>
+    </message>
+    <message>
+        <source>Seychelles</source>
+        <translation>塞席爾</translation>
+    </message>
+    <message>
+        <source>Sierra Leone</source>
+        <translation>獅子山</translation>
+    </message>
+    <message>
+        <source>Singapore</source>
+        <translation>新加坡</translation>
+    </message>
+    <message>
+        <source>Slovakia</source>
+        <translation>斯洛伐克</translation>
+    </message>
+    <message>
+        <source>Slovenia</source>
+        <translation>斯洛維尼亞</translation>
+    </message>
+    <message>
+        <source>Solomon Is</source>
+        <translation>索羅門群島</translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation>索馬利亞</translation>
+    </message>
+    <message>
+        <source>South Africa</source>
+        <translation>南非</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>西班牙</translation>
+    </message>
+    <message>
+        <source>SriLanka</source>
+        <translation>斯里蘭卡</translation>
+    </message>
+    <message>
+        <source>St.Lucia</source>
+        <translation>聖露西亞</translation>
+    </message>
+    <message>
+        <source>St.Vincent</source>
+        <translation>聖文森</translation>
+    </message>
+    <message>
+        <source>Sudan</source>
+        <translation>蘇丹</translation>
+    </message>
+    <message>
+        <source>Suriname</source>
+        <translation>蘇利南</translation>
+    </message>
+    <message>
+        <source>Swaziland</source>
+        <translation>史瓦濟蘭</translation>
+    </message>
+    <message>
+        <source>Sweden</source>
+        <translation>瑞典</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>瑞士</translation>
+    </message>
+    <message>
+        <source>Syria</source>
+        <translation>敘利亞</translation>
+    </message>
+    <message>
+        <source>Taiwan</source>
+        <translation>台灣</translation>
+    </message>
+    <message>
+        <source>Tajikstan</source>
+        <translation>塔吉克</translation>
+    </message>
+    <message>
+        <source>Tanzania</source>
+        <translation>坦尚尼亞</translation>
+    </message>
+    <message>
+        <source>Thailand</source>
+        <translation>泰國</translation>
+    </message>
+    <message>
+        <source>Togo</source>
+        <translation>多哥</translation>
+    </message>
+    <message>
+        <source>Tonga</source>
+        <translation>東加</translation>
+    </message>
+    <message>
+        <source>Trinidad and Tobago</source>
+        <translation>千里達及托巴哥</translation>
+    </message>
+    <message>
+        <source>Tunisia</source>
+        <translation>突尼西亞</translation>
+    </message>
+    <message>
+        <source>Turkey</source>
+        <translation>土耳其</translation>
+    </message>
+    <message>
+        <source>Turkmenistan</source>
+        <translation>土庫曼</translation>
+    </message>
+    <message>
+        <source>Uganda</source>
+        <translation>烏干達</translation>
+    </message>
+    <message>
+        <source>Ukraine</source>
+        <translation>烏克蘭</translation>
+    </message>
+    <message>
+        <source>United Arab Emirates</source>
+        <translation>阿拉伯聯合大公國</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>英國</translation>
+    </message>
+    <message>
+        <source>United States of America</source>
+        <translation>美國</translation>
+    </message>
+    <message>
+        <source>Uruguay</source>
+        <translation>烏拉圭</translation>
+    </message>
+    <message>
+        <source>Uzbekistan</source>
+        <translation>烏茲別克</translation>
+    </message>
+    <message>
+        <source>Venezuela</source>
+        <translation>委內瑞拉</translation>
+    </message>
+    <message>
+        <source>Vietnam</source>
+        <translation>越南</translation>
+    </message>
+    <message>
+        <source>Yemen</source>
+        <translation>葉門</translation>
+    </message>
+    <message>
+        <source>Yugoslavia</source>
+        <translation>南斯拉夫</translation>
+    </message>
+    <message>
+        <source>Zaire</source>
+        <translation>薩伊</translation>
+    </message>
+    <message>
+        <source>Zambia</source>
+        <translation>尚比亞</translation>
+    </message>
+    <message>
+        <source>Zimbabwe</source>
+        <translation>辛巴威</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Plyvo Cloud</source>
+        <translation>Plyvo 雲</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>伺服器</translation>
+    </message>
+    <message>
+        <source>International</source>
+        <translation>國際</translation>
+    </message>
+    <message>
+        <source>Email Login</source>
+        <translation>電子郵件登入</translation>
+    </message>
+    <message>
+        <source>Mobile Login</source>
+        <translation>手機登入</translation>
+    </message>
+    <message>
+        <source>Scan QR Code</source>
+        <translation>掃描QR 碼</translation>
+    </message>
+    <message>
+        <source>Please enter your email address</source>
+        <translation>請輸入電子郵件地址</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>請輸入密碼</translation>
+    </message>
+    <message>
+        <source>Please enter your phone number</source>
+        <translation>請輸入手機號碼</translation>
+    </message>
+    <message>
+        <source>Instant Login</source>
+        <translation>快捷登入</translation>
+    </message>
+    <message>
+        <source>Password Login</source>
+        <translation>密碼登入</translation>
+    </message>
+    <message>
+        <source>Please enter verification code</source>
+        <translation>請輸入驗證碼</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>取得驗證碼</translation>
+    </message>
+    <message>
+        <source>Me section in app &gt; Scan icon on top</source>
+        <translation>App 中「我的」頁面 &gt; 頂部掃碼圖示</translation>
+    </message>
+    <message>
+        <source>Don't have an account? </source>
+        <translation>還沒有帳號？ </translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>註冊</translation>
+    </message>
+    <message>
+        <source>Visit website and download APP</source>
+        <translation>造訪網站並下載 App</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>忘記密碼？</translation>
+    </message>
+    <message>
+        <source>Log In</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Auto login</source>
+        <translation>自動登入</translation>
+    </message>
+</context>
+<context>
+    <name>ManageMaterialDlg</name>
+    <message>
+        <source>Manage Materials</source>
+        <translation>管理耗材</translation>
+    </message>
+    <message>
+        <source>Material select: </source>
+        <translation>耗材選擇： </translation>
+    </message>
+    <message>
+        <source>General parameters</source>
+        <translation>常規參數</translation>
+    </message>
+    <message>
+        <source>Material Type: </source>
+        <translation>耗材類型： </translation>
+    </message>
+    <message>
+        <source>Brand: </source>
+        <translation>品牌： </translation>
+    </message>
+    <message>
+        <source>Diameter: </source>
+        <translation>直徑： </translation>
+    </message>
+    <message>
+        <source>Printing Temperature: </source>
+        <translation>列印溫度： </translation>
+    </message>
+    <message>
+        <source>Filament Cost: </source>
+        <translation>耗材成本： </translation>
+    </message>
+    <message>
+        <source>Sensitivity: </source>
+        <translation>靈敏度： </translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>All parameters cannot be empty at the same time!!</source>
+        <translation>所有參數不能同時為空！！</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerFdmGroupShow</name>
+    <message>
+        <source>cirle</source>
+        <translation>圓形</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Distal</source>
+        <translation>遠端</translation>
+    </message>
+    <message>
+        <source>Proximal</source>
+        <translation>近程</translation>
+    </message>
+    <message>
+        <source>Marlin</source>
+        <translation>Marlin</translation>
+    </message>
+    <message>
+        <source>Mach3(Plyvo)</source>
+        <translation>Mach3(Plyvo)</translation>
+    </message>
+    <message>
+        <source>Basic parameters</source>
+        <translation>基本參數</translation>
+    </message>
+    <message>
+        <source>Machine G-Code</source>
+        <translation>機器 G 碼</translation>
+    </message>
+    <message>
+        <source>Extrusion 1</source>
+        <translation>擠出機 1</translation>
+    </message>
+    <message>
+        <source>Extrusion 2</source>
+        <translation>擠出機 2</translation>
+    </message>
+    <message>
+        <source>Build Plate Shape:</source>
+        <translation>平台形狀：</translation>
+    </message>
+    <message>
+        <source>Machine Height(Max):</source>
+        <translation>機器高度(最大)：</translation>
+    </message>
+    <message>
+        <source>Machine Width(Max):</source>
+        <translation>機器寬度(最大)：</translation>
+    </message>
+    <message>
+        <source>Number of Extruders:</source>
+        <translation>擠出機數量：</translation>
+    </message>
+    <message>
+        <source>please input 1-2</source>
+        <translation>請輸入 1-2</translation>
+    </message>
+    <message>
+        <source>Nozzle Diameter:</source>
+        <translation>噴嘴直徑：</translation>
+    </message>
+    <message>
+        <source>Machine Depth:</source>
+        <translation>機器深度：</translation>
+    </message>
+    <message>
+        <source>Machine Head &amp; Fan Polygon:</source>
+        <translation>列印頭和風扇輪廓：</translation>
+    </message>
+    <message>
+        <source>Generate Preview:</source>
+        <translation>產生預覽：</translation>
+    </message>
+    <message>
+        <source>Screen size:</source>
+        <translation>螢幕尺寸：</translation>
+    </message>
+    <message>
+        <source>Preview type:</source>
+        <translation>預覽類型：</translation>
+    </message>
+    <message>
+        <source>Extruder Type:</source>
+        <translation>擠出機類型：</translation>
+    </message>
+    <message>
+        <source>Has Heated Build Plate:</source>
+        <translation>有熱床：</translation>
+    </message>
+    <message>
+        <source>G-code Flavor:</source>
+        <translation>G 碼風格：</translation>
+    </message>
+    <message>
+        <source>MACH3(Plyvo)</source>
+        <translation>MACH3(Plyvo)</translation>
+    </message>
+    <message>
+        <source>Is Center Origin:</source>
+        <translation>原點居中：</translation>
+    </message>
+    <message>
+        <source>Start Code Describe</source>
+        <translation>開始程式碼說明</translation>
+    </message>
+    <message>
+        <source>End Code Describe</source>
+        <translation>結束程式碼說明</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerPrinterDlg</name>
+    <message>
+        <source>Manage Printer</source>
+        <translation>管理印表機</translation>
+    </message>
+    <message>
+        <source>Printer Type:</source>
+        <translation>印表機類型：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>MessageDiagbasic</name>
     <message>
         <source>Message</source>
@@ -955,30 +3201,743 @@
     </message>
 </context>
 <context>
-    <name>ProfileDock</name>
+    <name>MirrorPanel</name>
     <message>
-        <source>Message</source>
-        <translation>訊息</translation>
+        <source>Mirror</source>
+        <translation>鏡像</translation>
     </message>
     <message>
-        <source>The profile already exists! please enter again.</source>
-        <translation>設定檔已存在！請重新輸入。</translation>
+        <source>X Mirror</source>
+        <translation>X 鏡像</translation>
     </message>
     <message>
-        <source>Profile</source>
-        <translation>設定檔</translation>
+        <source>Y Mirror</source>
+        <translation>Y 鏡像</translation>
     </message>
     <message>
-        <source>Current: %1</source>
-        <translation>目前：%1</translation>
+        <source>Z Mirror</source>
+        <translation>Z 鏡像</translation>
     </message>
     <message>
-        <source>Edit profile</source>
-        <translation>編輯設定檔</translation>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+</context>
+<context>
+    <name>ModelAlwaysShowItem</name>
+    <message>
+        <source>More&gt;&gt;</source>
+        <translation>更多&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ModelAlwaysShowPopupDlg</name>
+    <message>
+        <source>Models</source>
+        <translation>模型</translation>
+    </message>
+</context>
+<context>
+    <name>ModelEditing</name>
+    <message>
+        <source>The command %1 is not available</source>
+        <translation>命令 %1 不可用</translation>
     </message>
     <message>
-        <source>New profile</source>
-        <translation>新增設定檔</translation>
+        <source>Add Cube</source>
+        <translation>新增立方體</translation>
+    </message>
+    <message>
+        <source>Damaged Part</source>
+        <translation>損壞的零件</translation>
+    </message>
+    <message>
+        <source>Clone Model</source>
+        <translation>複製模型</translation>
+    </message>
+    <message>
+        <source>Center Model</source>
+        <translation>模型置中</translation>
+    </message>
+    <message>
+        <source>Edit Supports</source>
+        <translation>編輯支撐</translation>
+    </message>
+</context>
+<context>
+    <name>ModelLibraryBrowseView</name>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Search Result</source>
+        <translation>搜尋結果</translation>
+    </message>
+</context>
+<context>
+    <name>ModelLibraryDetailIem</name>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+</context>
+<context>
+    <name>ModelLibraryDetailView</name>
+    <message>
+        <source>UnCollect</source>
+        <translation>取消收藏</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Import Model</source>
+        <translation>匯入模型</translation>
+    </message>
+    <message>
+        <source>DownLoad Model</source>
+        <translation>下載模型</translation>
+    </message>
+    <message>
+        <source>Model List</source>
+        <translation>模型清單</translation>
+    </message>
+    <message>
+        <source>Creative Commons License</source>
+        <translation>創用 CC 授權</translation>
+    </message>
+    <message>
+        <source>Please check the copyright information in the description.</source>
+        <translation>請檢視描述中的版權資訊。</translation>
+    </message>
+</context>
+<context>
+    <name>ModelLibraryInfoDlg</name>
+    <message>
+        <source>Model Library</source>
+        <translation>模型庫</translation>
+    </message>
+    <message>
+        <source>Recommend</source>
+        <translation>推薦</translation>
+    </message>
+    <message>
+        <source>Uploaded </source>
+        <translation>已上傳 </translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>Link: </source>
+        <translation>連結： </translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>複製連結</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ModelLibraryItem</name>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+</context>
+<context>
+    <name>ModelList</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>You have not imported the model,please click Import</source>
+        <translation>您尚未匯入模型，請點選匯入</translation>
+    </message>
+    <message>
+        <source>Import Model</source>
+        <translation>匯入模型</translation>
+    </message>
+    <message>
+        <source>Auto arrange</source>
+        <translation>自動擺放</translation>
+    </message>
+    <message>
+        <source>Upload platform model to PlyvoCloud</source>
+        <translation>上傳平台模型到 Plyvo 雲</translation>
+    </message>
+    <message>
+        <source>Upload local model to PlyvoCloud</source>
+        <translation>上傳本地模型到 Plyvo 雲</translation>
+    </message>
+    <message>
+        <source>Delete Model</source>
+        <translation>刪除模型</translation>
+    </message>
+</context>
+<context>
+    <name>ModelsTree</name>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+</context>
+<context>
+    <name>MovePanel</name>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>底部</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+</context>
+<context>
+    <name>NozzleColorPanel</name>
+    <message>
+        <source>Nozzle 1</source>
+        <translation>噴嘴 1</translation>
+    </message>
+    <message>
+        <source>Nozzle 2</source>
+        <translation>噴嘴 2</translation>
+    </message>
+    <message>
+        <source>Nozzle 3</source>
+        <translation>噴嘴 3</translation>
+    </message>
+    <message>
+        <source>Nozzle 4</source>
+        <translation>噴嘴 4</translation>
+    </message>
+    <message>
+        <source>Nozzle 5</source>
+        <translation>噴嘴 5</translation>
+    </message>
+    <message>
+        <source>Nozzle 6</source>
+        <translation>噴嘴 6</translation>
+    </message>
+    <message>
+        <source>Nozzle</source>
+        <translation>噴嘴</translation>
+    </message>
+</context>
+<context>
+    <name>PartPanel</name>
+    <message>
+        <source>Split</source>
+        <translation>切割</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>Rotate:</source>
+        <translation>旋轉：</translation>
+    </message>
+    <message>
+        <source>(°)</source>
+        <translation>(°)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Start Split</source>
+        <translation>開始切割</translation>
+    </message>
+</context>
+<context>
+    <name>PlotterImageSettings</name>
+    <message>
+        <source>Original Image Show</source>
+        <translation>原圖顯示</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反轉</translation>
+    </message>
+    <message>
+        <source>Flip Model</source>
+        <translation>翻轉模型</translation>
+    </message>
+    <message>
+        <source>No Flip</source>
+        <translation>不翻轉</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Simultaneously</source>
+        <translation>同時</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>閾值</translation>
+    </message>
+</context>
+<context>
+    <name>PlotterPanel</name>
+    <message>
+        <source>Object List</source>
+        <translation>物件清單</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Delete Object</source>
+        <translation>刪除物件</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Generate GCode</source>
+        <translation>產生 G 碼</translation>
+    </message>
+    <message>
+        <source>Model out of range, please put 'red' model in the printer!</source>
+        <translation>模型超出範圍，請將「紅色」模型放入列印範圍內！</translation>
+    </message>
+</context>
+<context>
+    <name>PlotterSliceSettings</name>
+    <message>
+        <source>Slice Settings</source>
+        <translation>切片設定</translation>
+    </message>
+    <message>
+        <source>Run Count</source>
+        <translation>執行次數</translation>
+    </message>
+    <message>
+        <source>Power Rate</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>Speed Rate</source>
+        <translation>速度比例</translation>
+    </message>
+    <message>
+        <source>Travel Speed</source>
+        <translation>空駛速度</translation>
+    </message>
+    <message>
+        <source>Work Speed</source>
+        <translation>加工速度</translation>
+    </message>
+    <message>
+        <source>Work Depth</source>
+        <translation>加工深度</translation>
+    </message>
+    <message>
+        <source>Travel Height</source>
+        <translation>空駛高度</translation>
+    </message>
+</context>
+<context>
+    <name>PlotterToolBar</name>
+    <message>
+        <source>Pickup</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圓形</translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message>
+        <source>Slice</source>
+        <translation>切片</translation>
+    </message>
+    <message>
+        <source>Single nozzle</source>
+        <translation>單噴嘴</translation>
+    </message>
+    <message>
+        <source>Two nozzles</source>
+        <translation>雙噴嘴</translation>
+    </message>
+    <message>
+        <source>Resin</source>
+        <translation>光固化</translation>
+    </message>
+    <message>
+        <source>Currency: %1</source>
+        <translation>貨幣：%1</translation>
+    </message>
+    <message>
+        <source>Legend: on</source>
+        <translation>圖例：開</translation>
+    </message>
+    <message>
+        <source>Legend: off</source>
+        <translation>圖例：關</translation>
+    </message>
+    <message>
+        <source>Benchmark model</source>
+        <translation>基準模型</translation>
+    </message>
+</context>
+<context>
+    <name>PrintControlInfoDlg</name>
+    <message>
+        <source>Please select a print file</source>
+        <translation>請選擇列印檔案</translation>
+    </message>
+    <message>
+        <source>Please select a printer</source>
+        <translation>請選擇印表機</translation>
+    </message>
+    <message>
+        <source>No idle printer</source>
+        <translation>無空閒印表機</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空閒</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>列印中</translation>
+    </message>
+    <message>
+        <source>Printing pause</source>
+        <translation>列印暫停</translation>
+    </message>
+    <message>
+        <source>PlyvoCloud Print</source>
+        <translation>Plyvo 雲列印</translation>
+    </message>
+    <message>
+        <source>Please make sure that the device type you chose while slicing must match with the printing device, or it may lead you to a printing failure or even cause an irreversible printer damage. Do you want to start printing?</source>
+        <translation>請確保切片時選擇的裝置類型與列印裝置一致，否則可能導致列印失敗，甚至對印表機造成不可逆的損壞。是否開始列印？</translation>
+    </message>
+    <message>
+        <source>Please make sure to clear the HotBed before printing.( Or it wil causes irritrievable damage to the printer if there still has something on the HotBed)</source>
+        <translation>列印前請務必清理熱床。（如果熱床上仍有物品，可能會對印表機造成不可挽回的損壞）</translation>
+    </message>
+    <message>
+        <source>Are you sure to stop printing?</source>
+        <translation>確定要停止列印嗎？</translation>
+    </message>
+    <message>
+        <source>The device is offline, please check the device status!!!</source>
+        <translation>裝置離線，請檢查裝置狀態！！！</translation>
+    </message>
+</context>
+<context>
+    <name>PrintControlLayout</name>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>裝置名稱：</translation>
+    </message>
+    <message>
+        <source>Related Printer:</source>
+        <translation>關聯印表機：</translation>
+    </message>
+    <message>
+        <source>No idle printer</source>
+        <translation>無空閒印表機</translation>
+    </message>
+    <message>
+        <source>Printing File:</source>
+        <translation>列印檔案：</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>裝置類型：</translation>
+    </message>
+    <message>
+        <source>Please select a print file</source>
+        <translation>請選擇列印檔案</translation>
+    </message>
+    <message>
+        <source>Printing Progress:</source>
+        <translation>列印進度：</translation>
+    </message>
+    <message>
+        <source>Printing Time:</source>
+        <translation>列印時間：</translation>
+    </message>
+    <message>
+        <source>  Start</source>
+        <translation>  開始</translation>
+    </message>
+    <message>
+        <source>  Pause</source>
+        <translation>  暫停</translation>
+    </message>
+    <message>
+        <source>  Continue</source>
+        <translation>  繼續</translation>
+    </message>
+    <message>
+        <source>  Stop</source>
+        <translation>  停止</translation>
+    </message>
+</context>
+<context>
+    <name>PrintControlMotion</name>
+    <message>
+        <source>Fan:</source>
+        <translation>風扇：</translation>
+    </message>
+</context>
+<context>
+    <name>PrintControlTargets</name>
+    <message>
+        <source>Nozzle Temperature:</source>
+        <translation>噴嘴溫度：</translation>
+    </message>
+    <message>
+        <source>Hot Bed Temperature:</source>
+        <translation>熱床溫度：</translation>
+    </message>
+    <message>
+        <source>Printing Speed:</source>
+        <translation>列印速度：</translation>
+    </message>
+</context>
+<context>
+    <name>PrintInformation</name>
+    <message>
+        <source>The printer control dialog is not available yet (%1)</source>
+        <translation>印表機控制對話方塊暫不可用（%1）</translation>
+    </message>
+    <message>
+        <source>The printer control dialog is not available yet: the file %1 is in Plyvo Cloud</source>
+        <translation>印表機控制對話方塊暫不可用：檔案 %1 位於 Plyvo 雲中</translation>
+    </message>
+    <message>
+        <source>Print Information</source>
+        <translation>列印資訊</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterCommbox</name>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>管理</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterModelListView</name>
+    <message>
+        <source>High quality</source>
+        <translation>高品質</translation>
+    </message>
+    <message>
+        <source>Middle quality</source>
+        <translation>中等品質</translation>
+    </message>
+    <message>
+        <source>Low quality</source>
+        <translation>低品質</translation>
+    </message>
+    <message>
+        <source>The main parameter configuration of this mode: Layer Height(</source>
+        <translation>此模式的主要參數設定：層高(</translation>
+    </message>
+    <message>
+        <source>mm),Line Width(</source>
+        <translation>mm)，線寬(</translation>
+    </message>
+    <message>
+        <source>mm),Wall Line Count(</source>
+        <translation>mm)，牆線數(</translation>
+    </message>
+    <message>
+        <source>mm),Infill Density(</source>
+        <translation>mm)，填充密度(</translation>
+    </message>
+    <message>
+        <source>%),Build Plate Adhesion Type(</source>
+        <translation>%)，平台附著類型(</translation>
+    </message>
+    <message>
+        <source>),Printing Temperature(</source>
+        <translation>)，列印溫度(</translation>
+    </message>
+    <message>
+        <source>℃),Build Plate Temperature(</source>
+        <translation>℃)，熱床溫度(</translation>
+    </message>
+    <message>
+        <source>℃),Print Speed(</source>
+        <translation>℃)，列印速度(</translation>
+    </message>
+    <message>
+        <source>mm/s)</source>
+        <translation>mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSelect</name>
+    <message>
+        <source>Printer:</source>
+        <translation>印表機：</translation>
+    </message>
+</context>
+<context>
+    <name>Printers</name>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>列印中</translation>
+    </message>
+    <message>
+        <source>Printing pause</source>
+        <translation>列印暫停</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空閒</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>印表機</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Code 9</source>
+        <translation>程式碼 9</translation>
+    </message>
+</context>
+<context>
+    <name>PrintingControlInfoDlg</name>
+    <message>
+        <source>Print Control</source>
+        <translation>列印控制</translation>
+    </message>
+    <message>
+        <source>Device Model</source>
+        <translation>裝置型號</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>攝影機</translation>
+    </message>
+    <message>
+        <source>Printing Time</source>
+        <translation>列印時間</translation>
+    </message>
+    <message>
+        <source>Printing Progress</source>
+        <translation>列印進度</translation>
+    </message>
+</context>
+<context>
+    <name>PrintingControlItem</name>
+    <message>
+        <source>View Print</source>
+        <translation>檢視列印</translation>
+    </message>
+</context>
+<context>
+    <name>QualityCombox</name>
+    <message>
+        <source>High quality</source>
+        <translation>高品質</translation>
+    </message>
+    <message>
+        <source>Middle quality</source>
+        <translation>中等品質</translation>
+    </message>
+    <message>
+        <source>Low quality</source>
+        <translation>低品質</translation>
+    </message>
+</context>
+<context>
+    <name>RecommendedModels</name>
+    <message>
+        <source>More model groups: the model library opens from Tools &gt; Model Library</source>
+        <translation>更多模型組：可從 工具 &gt; 模型庫 開啟模型庫</translation>
+    </message>
+    <message>
+        <source>Model group "%1" by %2: %3 models</source>
+        <translation>模型組「%1」（%2）：%3 個模型</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +3965,185 @@
     <message>
         <source>Skip this version</source>
         <translation>略過此版本</translation>
+    </message>
+</context>
+<context>
+    <name>RightInfoPanel</name>
+    <message>
+        <source>Do you Want to Delete SelectModel?</source>
+        <translation>是否刪除所選模型？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this configuration profile?</source>
+        <translation>確定要刪除此設定檔嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this printer?</source>
+        <translation>確定要刪除此印表機嗎？</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>印表機</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>設定檔</translation>
+    </message>
+    <message>
+        <source>Start Slice</source>
+        <translation>開始切片</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>The profile already exists! please enter again.</source>
+        <translation>設定檔已存在！請重新輸入。</translation>
+    </message>
+    <message>
+        <source>Model out of range, please put 'red' model in the printer!</source>
+        <translation>模型超出範圍，請將「紅色」模型放入列印範圍內！</translation>
+    </message>
+</context>
+<context>
+    <name>RightPanelHost</name>
+    <message>
+        <source>Printer added: %1</source>
+        <translation>已新增印表機：%1</translation>
+    </message>
+    <message>
+        <source>Printer %1 created</source>
+        <translation>已建立印表機 %1</translation>
+    </message>
+    <message>
+        <source>The printer "%1" was not created</source>
+        <translation>未能建立印表機「%1」</translation>
+    </message>
+    <message>
+        <source>The build plate is empty: add a model to upload</source>
+        <translation>平台為空：請新增要上傳的模型</translation>
+    </message>
+    <message>
+        <source>Upload Local Model File</source>
+        <translation>上傳本地模型檔案</translation>
+    </message>
+    <message>
+        <source>Model files (*.stl *.obj *.3mf)</source>
+        <translation>模型檔案 (*.stl *.obj *.3mf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>RotatePanel</name>
+    <message>
+        <source>Rotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>° </source>
+        <translation>° </translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+</context>
+<context>
+    <name>ScalePanel</name>
+    <message>
+        <source>Scale</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Uniform</source>
+        <translation>均勻</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+</context>
+<context>
+    <name>ScenePlan</name>
+    <message>
+        <source>cut at %1 mm</source>
+        <translation>在 %1 mm 處切割</translation>
+    </message>
+</context>
+<context>
+    <name>SelectModelDlg</name>
+    <message>
+        <source>No model is selected</source>
+        <translation>未選擇模型</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPrinter</name>
+    <message>
+        <source>Add Printer</source>
+        <translation>新增印表機</translation>
+    </message>
+    <message>
+        <source>Manage printer</source>
+        <translation>管理印表機</translation>
+    </message>
+</context>
+<context>
+    <name>SelectPrinterModel</name>
+    <message>
+        <source>Select Profile</source>
+        <translation>選擇設定檔</translation>
+    </message>
+    <message>
+        <source>New Profile</source>
+        <translation>新建設定檔</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支撐</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation>編輯設定檔</translation>
+    </message>
+    <message>
+        <source>Upload Profile</source>
+        <translation>上傳設定檔</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>刪除設定檔</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSelectDlg</name>
+    <message>
+        <source>Server Setting</source>
+        <translation>伺服器設定</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>中國</translation>
+    </message>
+    <message>
+        <source>International</source>
+        <translation>國際</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +4201,65 @@
     </message>
 </context>
 <context>
+    <name>SliceUpload</name>
+    <message>
+        <source>No G-code to upload: slice the models first</source>
+        <translation>沒有可上傳的 G 碼：請先切片模型</translation>
+    </message>
+    <message>
+        <source>the answer of Plyvo Cloud could not be read</source>
+        <translation>無法讀取 Plyvo 雲的回覆</translation>
+    </message>
+    <message>
+        <source>The upload failed: %1</source>
+        <translation>上傳失敗：%1</translation>
+    </message>
+    <message>
+        <source>Plyvo Cloud gave no file id</source>
+        <translation>Plyvo 雲未返回檔案 ID</translation>
+    </message>
+    <message>
+        <source>Slicing ...</source>
+        <translation>切片中...</translation>
+    </message>
+    <message>
+        <source>Slice</source>
+        <translation>切片</translation>
+    </message>
+    <message>
+        <source>The build plate is empty: add a model first</source>
+        <translation>平台為空：請先新增模型</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>The upload failed: the file needs a name</source>
+        <translation>上傳失敗：檔案需要名稱</translation>
+    </message>
+    <message>
+        <source>%1 files in My Uploads</source>
+        <translation>我的上傳中有 %1 個檔案</translation>
+    </message>
+    <message>
+        <source>The printer control dialog is not available yet: the file %1 is in Plyvo Cloud</source>
+        <translation>印表機控制對話方塊暫不可用：檔案 %1 位於 Plyvo 雲中</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedColorPanel</name>
+    <message>
+        <source>Speed (mm/s)</source>
+        <translation>速度 (mm/s)</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
+    <message>
+        <source>Splash Window</source>
+        <translation>啟動視窗</translation>
+    </message>
     <message>
         <source>Plyvo Technology Co., Ltd.</source>
         <translation>Plyvo 科技有限公司</translation>
@@ -1079,6 +4275,65 @@
     <message>
         <source>Loading...</source>
         <translation>載入中...</translation>
+    </message>
+</context>
+<context>
+    <name>StructureColorPanel</name>
+    <message>
+        <source>Outer Perimeter</source>
+        <translation>外壁</translation>
+    </message>
+    <message>
+        <source>Inner Perimeter</source>
+        <translation>內壁</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>表層</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支撐</translation>
+    </message>
+    <message>
+        <source>SkirtBrim</source>
+        <translation>裙邊/邊沿</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>SupportInfill</source>
+        <translation>支撐填充</translation>
+    </message>
+    <message>
+        <source>SupportInterface</source>
+        <translation>支撐接觸面</translation>
+    </message>
+    <message>
+        <source>PrimeTower</source>
+        <translation>擦料塔</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>空駛</translation>
+    </message>
+    <message>
+        <source>FlowTravel</source>
+        <translation>流量空駛</translation>
+    </message>
+    <message>
+        <source>AdvanceTravel</source>
+        <translation>進階空駛</translation>
+    </message>
+    <message>
+        <source>Structure Type </source>
+        <translation>結構類型 </translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +4356,510 @@
     </message>
 </context>
 <context>
+    <name>SupportPanel</name>
+    <message>
+        <source>Support</source>
+        <translation>支撐</translation>
+    </message>
+    <message>
+        <source>Auto Support</source>
+        <translation>自動支撐</translation>
+    </message>
+    <message>
+        <source>Support Grid</source>
+        <translation>支撐網格</translation>
+    </message>
+    <message>
+        <source>Maximum Angle</source>
+        <translation>最大角度</translation>
+    </message>
+    <message>
+        <source>Only add support to the hot bed</source>
+        <translation>僅在熱床上新增支撐</translation>
+    </message>
+    <message>
+        <source>Automatic Support</source>
+        <translation>自動支撐</translation>
+    </message>
+    <message>
+        <source>Custom Support</source>
+        <translation>自訂支撐</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Clear All Supports</source>
+        <translation>清除所有支撐</translation>
+    </message>
+</context>
+<context>
+    <name>SupportTabPanel</name>
+    <message>
+        <source>Support Parameter</source>
+        <translation>支撐參數</translation>
+    </message>
+    <message>
+        <source>Support Grid</source>
+        <translation>支撐網格</translation>
+    </message>
+    <message>
+        <source>Side length</source>
+        <translation>邊長</translation>
+    </message>
+    <message>
+        <source>Maximum Angle</source>
+        <translation>最大角度</translation>
+    </message>
+    <message>
+        <source>Enter Angle</source>
+        <translation>輸入角度</translation>
+    </message>
+    <message>
+        <source>Only add support to the hot bed</source>
+        <translation>僅在熱床上新增支撐</translation>
+    </message>
+    <message>
+        <source>Automatic Support</source>
+        <translation>自動支撐</translation>
+    </message>
+    <message>
+        <source>Custom Support</source>
+        <translation>自訂支撐</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Clear All Supports</source>
+        <translation>清除所有支撐</translation>
+    </message>
+    <message>
+        <source>Back to Printer config</source>
+        <translation>返回印表機設定</translation>
+    </message>
+    <message>
+        <source>Start Slice</source>
+        <translation>開始切片</translation>
+    </message>
+    <message>
+        <source>Do you want to clear existing  supports before create new supports?</source>
+        <translation>建立新支撐前是否清除現有支撐？</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchModel</name>
+    <message>
+        <source>FDM</source>
+        <translation>FDM</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>雷射</translation>
+    </message>
+    <message>
+        <source>Plotter</source>
+        <translation>繪圖機</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBarHost</name>
+    <message>
+        <source>Plyvo Cloud: %1</source>
+        <translation>Plyvo 雲：%1</translation>
+    </message>
+    <message>
+        <source>Printer added: %1</source>
+        <translation>已新增印表機：%1</translation>
+    </message>
+    <message>
+        <source>The printer manager is not available</source>
+        <translation>印表機管理器不可用</translation>
+    </message>
+    <message>
+        <source>The sign-in dialog is not available yet</source>
+        <translation>登入對話方塊暫不可用</translation>
+    </message>
+    <message>
+        <source>Verification code sent</source>
+        <translation>驗證碼已傳送</translation>
+    </message>
+    <message>
+        <source>Signed out</source>
+        <translation>已登出</translation>
+    </message>
+    <message>
+        <source>Importing model group %1</source>
+        <translation>正在匯入模型組 %1</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>正在匯入 %1</translation>
+    </message>
+    <message>
+        <source>Language %1 chosen</source>
+        <translation>已選擇語言 %1</translation>
+    </message>
+    <message>
+        <source>Region: China</source>
+        <translation>地區：中國</translation>
+    </message>
+    <message>
+        <source>Region: International</source>
+        <translation>地區：國際</translation>
+    </message>
+</context>
+<context>
+    <name>UploadGCodeDlg</name>
+    <message>
+        <source>Upload Gcode</source>
+        <translation>上傳 G 碼</translation>
+    </message>
+    <message>
+        <source>Plyvo Cloud</source>
+        <translation>Plyvo 雲</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Uploaded Successfully</source>
+        <translation>上傳成功</translation>
+    </message>
+    <message>
+        <source>View My Uploads</source>
+        <translation>檢視我的上傳</translation>
+    </message>
+    <message>
+        <source>Cloud Printing</source>
+        <translation>雲列印</translation>
+    </message>
+</context>
+<context>
+    <name>UploadMessageDlg</name>
+    <message>
+        <source>message contect</source>
+        <translation>訊息內容</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+</context>
+<context>
+    <name>UploadModelDlg</name>
+    <message>
+        <source>Upload Model</source>
+        <translation>上傳模型</translation>
+    </message>
+    <message>
+        <source>Rendering Blue</source>
+        <translation>渲染藍色</translation>
+    </message>
+    <message>
+        <source>Rendering Light Green</source>
+        <translation>渲染淺綠色</translation>
+    </message>
+    <message>
+        <source>Rendering Green</source>
+        <translation>渲染綠色</translation>
+    </message>
+    <message>
+        <source>Rendering Yellow</source>
+        <translation>渲染黃色</translation>
+    </message>
+    <message>
+        <source>Rendering Pink</source>
+        <translation>渲染粉色</translation>
+    </message>
+    <message>
+        <source>Plyvo Cloud</source>
+        <translation>Plyvo 雲</translation>
+    </message>
+    <message>
+        <source>Group Name:</source>
+        <translation>組名稱：</translation>
+    </message>
+    <message>
+        <source>Please enter the model group name</source>
+        <translation>請輸入模型組名稱</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>Please enter the model group description</source>
+        <translation>請輸入模型組描述</translation>
+    </message>
+    <message>
+        <source>Group Type:</source>
+        <translation>組類型：</translation>
+    </message>
+    <message>
+        <source>Rendering color:</source>
+        <translation>渲染顏色：</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Combintion</source>
+        <translation>組合</translation>
+    </message>
+    <message>
+        <source>License Type:</source>
+        <translation>許可類型：</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Uploaded Successfully</source>
+        <translation>上傳成功</translation>
+    </message>
+    <message>
+        <source>View My Model</source>
+        <translation>檢視我的模型</translation>
+    </message>
+</context>
+<context>
+    <name>UseInfoPrinterItem</name>
+    <message>
+        <source>Device Name:</source>
+        <translation>裝置名稱：</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>裝置 ID：</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>狀態：</translation>
+    </message>
+    <message>
+        <source>TF Card Status:</source>
+        <translation>TF 卡狀態：</translation>
+    </message>
+    <message>
+        <source>Printer Status:</source>
+        <translation>印表機狀態：</translation>
+    </message>
+</context>
+<context>
+    <name>UserCentre</name>
+    <message>
+        <source>Sign in to Plyvo Cloud to open the user centre</source>
+        <translation>登入 Plyvo 雲以開啟使用者中心</translation>
+    </message>
+    <message>
+        <source>The user centre is not available</source>
+        <translation>使用者中心不可用</translation>
+    </message>
+    <message>
+        <source>The printer control dialog is not available yet: %1 cannot be opened</source>
+        <translation>印表機控制對話方塊暫不可用：無法開啟 %1</translation>
+    </message>
+    <message>
+        <source>The printer control dialog is not available yet: the slice cannot be printed</source>
+        <translation>印表機控制對話方塊暫不可用：該切片無法列印</translation>
+    </message>
+    <message>
+        <source>Models you upload, collect in the model library or buy show under My Model.</source>
+        <translation>您上傳、在模型庫中收藏或購買的模型顯示在「我的模型」中。</translation>
+    </message>
+    <message>
+        <source>Slices you upload from the preview and cloud slicing jobs show under My Slices.</source>
+        <translation>您從預覽上傳的切片和雲切片任務顯示在「我的切片」中。</translation>
+    </message>
+    <message>
+        <source>User Centre</source>
+        <translation>使用者中心</translation>
+    </message>
+    <message>
+        <source>Demo sign-in</source>
+        <translation>示範登入</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfoCardPage</name>
+    <message>
+        <source>How to add my models?</source>
+        <translation>如何新增我的模型？</translation>
+    </message>
+    <message>
+        <source>How to add my slices?</source>
+        <translation>如何新增我的切片？</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfoDeviceList</name>
+    <message>
+        <source>Online</source>
+        <translation>線上</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>Card Inserted</source>
+        <translation>已插卡</translation>
+    </message>
+    <message>
+        <source>No Card Inserted</source>
+        <translation>未插卡</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已連線</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>已中斷連線</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>列印中</translation>
+    </message>
+    <message>
+        <source>Printing pause</source>
+        <translation>列印暫停</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfoDlg</name>
+    <message>
+        <source>Personal Center</source>
+        <translation>個人中心</translation>
+    </message>
+    <message>
+        <source>Copy link successfully!</source>
+        <translation>複製連結成功！</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfoHeader</name>
+    <message>
+        <source>ID: </source>
+        <translation>ID： </translation>
+    </message>
+    <message>
+        <source>Remaining Space:</source>
+        <translation>剩餘空間：</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfoNavigation</name>
+    <message>
+        <source>My Slices</source>
+        <translation>我的切片</translation>
+    </message>
+    <message>
+        <source>My Uploads</source>
+        <translation>我的上傳</translation>
+    </message>
+    <message>
+        <source>Cloud Slicing</source>
+        <translation>雲切片</translation>
+    </message>
+    <message>
+        <source>My Model</source>
+        <translation>我的模型</translation>
+    </message>
+    <message>
+        <source>My Favorited</source>
+        <translation>我的收藏</translation>
+    </message>
+    <message>
+        <source>My Purchased</source>
+        <translation>我的購買</translation>
+    </message>
+    <message>
+        <source>My Devices</source>
+        <translation>我的裝置</translation>
+    </message>
+</context>
+<context>
+    <name>WorkMode</name>
+    <message>
+        <source>FDM</source>
+        <translation>FDM</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>雷射</translation>
+    </message>
+    <message>
+        <source>Plotter</source>
+        <translation>繪圖機</translation>
+    </message>
+</context>
+<context>
+    <name>ZSliderRange</name>
+    <message>
+        <source>Z: </source>
+        <translation>Z： </translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Release notes are not available</source>
         <translation>更新說明不可用</translation>
+    </message>
+    <message>
+        <source>No G-code to upload: slice the models first</source>
+        <translation>沒有可上傳的 G 碼：請先切片模型</translation>
+    </message>
+    <message>
+        <source>The dialog "%1" is not available yet</source>
+        <translation>對話方塊「%1」暫不可用</translation>
     </message>
     <message>
         <source>The dialog "%1" cannot be shown: the dialog hub is not available</source>
@@ -1123,20 +4878,36 @@
         <translation>%1 暫不可用</translation>
     </message>
     <message>
-        <source>Printer added: %1</source>
-        <translation>已新增印表機：%1</translation>
-    </message>
-    <message>
-        <source>Printer manager requested</source>
-        <translation>已請求印表機管理</translation>
-    </message>
-    <message>
         <source>Build plate is empty: Model &gt; Standard Model adds one</source>
         <translation>平台為空：模型 &gt; 標準模型 可新增一個</translation>
     </message>
     <message>
         <source>%1 models, %2 selected</source>
         <translation>%1 個模型，已選 %2 個</translation>
+    </message>
+    <message>
+        <source>View: %1 (turn %2°, height %3°)</source>
+        <translation>檢視：%1（旋轉 %2°，高度 %3°）</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>免費</translation>
+    </message>
+    <message>
+        <source>Model List</source>
+        <translation>模型清單</translation>
+    </message>
+    <message>
+        <source>Auto arrange: %1 models</source>
+        <translation>自動擺放：%1 個模型</translation>
+    </message>
+    <message>
+        <source>Upload to Plyvo Cloud: %1 selected models</source>
+        <translation>上傳到 Plyvo 雲：已選 %1 個模型</translation>
+    </message>
+    <message>
+        <source>Upload a local model file to Plyvo Cloud</source>
+        <translation>上傳本地模型檔案到 Plyvo 雲</translation>
     </message>
 </context>
 </TS>
