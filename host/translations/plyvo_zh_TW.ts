@@ -313,6 +313,52 @@
     </message>
 </context>
 <context>
+    <name>BasicButton</name>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Hovered</source>
+        <translation>懸停</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已選中</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>清單</translation>
+    </message>
+    <message>
+        <source>Bold 14</source>
+        <translation>粗體 14</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已停用</translation>
+    </message>
+    <message>
+        <source>A caption too long to fit</source>
+        <translation>一個長得放不下的標題</translation>
+    </message>
+</context>
+<context>
+    <name>BasicComButton</name>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已選中</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已停用</translation>
+    </message>
+</context>
+<context>
     <name>BasicCombobox</name>
     <message>
         <source>High quality</source>
@@ -336,6 +382,85 @@
     <message>
         <source>baisc dialog</source>
         <translation>基本對話方塊</translation>
+    </message>
+</context>
+<context>
+    <name>BasicDialogButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已選中</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>忙碌</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已停用</translation>
+    </message>
+    <message>
+        <source>ComButton</source>
+        <translation>組合按鈕</translation>
+    </message>
+</context>
+<context>
+    <name>BasicDialogTextArea</name>
+    <message>
+        <source>Start G-code</source>
+        <translation>開始 G 碼</translation>
+    </message>
+</context>
+<context>
+    <name>BasicDialogTextField</name>
+    <message>
+        <source>Printer name</source>
+        <translation>印表機名稱</translation>
+    </message>
+</context>
+<context>
+    <name>BasicGroupBox</name>
+    <message>
+        <source>Printer</source>
+        <translation>印表機</translation>
+    </message>
+    <message>
+        <source>Nozzle: 0.4 mm</source>
+        <translation>噴嘴：0.4 mm</translation>
+    </message>
+    <message>
+        <source>Volume: 220 x 220 x 250 mm</source>
+        <translation>成型尺寸：220 x 220 x 250 mm</translation>
+    </message>
+    <message>
+        <source>Extruders: 1</source>
+        <translation>擠出機：1</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>耗材</translation>
+    </message>
+    <message>
+        <source>PLA, 1.75 mm</source>
+        <translation>PLA，1.75 mm</translation>
+    </message>
+    <message>
+        <source>Cost: 14.00 / kg</source>
+        <translation>成本：14.00 / kg</translation>
+    </message>
+</context>
+<context>
+    <name>BasicLoginTextEdit</name>
+    <message>
+        <source>E-mail or phone number</source>
+        <translation>電子郵件或手機號碼</translation>
     </message>
 </context>
 <context>
@@ -365,6 +490,21 @@
     </message>
 </context>
 <context>
+    <name>BasicMenuBarStyle</name>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+</context>
+<context>
     <name>BasicMessageDialog</name>
     <message>
         <source>Save and exit ? </source>
@@ -389,6 +529,123 @@
     <message>
         <source>Next time it will not pop up, remember that?</source>
         <translation>下次不再彈出，記住嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>BasicRadioButton</name>
+    <message>
+        <source>Lines</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>網格</translation>
+    </message>
+    <message>
+        <source>Gyroid</source>
+        <translation>螺旋二十四面體</translation>
+    </message>
+</context>
+<context>
+    <name>BasicScrollView</name>
+    <message>
+        <source>Layer %1: 0.20 mm, outer wall, infill 15 %, travel</source>
+        <translation>第 %1 層：0.20 mm，外壁，填充 15 %，空駛</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSplitView</name>
+    <message>
+        <source>Models</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>G-code</source>
+        <translation>G 碼</translation>
+    </message>
+</context>
+<context>
+    <name>BasicTabBar</name>
+    <message>
+        <source>Basic</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>進階</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>專家</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已停用</translation>
+    </message>
+    <message>
+        <source>Walls</source>
+        <translation>牆</translation>
+    </message>
+    <message>
+        <source>Wall count</source>
+        <translation>牆層數</translation>
+    </message>
+</context>
+<context>
+    <name>BasicTabButton</name>
+    <message>
+        <source>Printer</source>
+        <translation>印表機</translation>
+    </message>
+    <message>
+        <source>Extruder</source>
+        <translation>擠出機</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支撐</translation>
+    </message>
+    <message>
+        <source>G-code</source>
+        <translation>G 碼</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已停用</translation>
+    </message>
+</context>
+<context>
+    <name>BasicTextField</name>
+    <message>
+        <source>Material name</source>
+        <translation>耗材名稱</translation>
+    </message>
+</context>
+<context>
+    <name>BasicTooltip</name>
+    <message>
+        <source>Slice</source>
+        <translation>切片</translation>
+    </message>
+    <message>
+        <source>Slice the models on the plate</source>
+        <translation>對平台上的模型進行切片</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Save the G-code</source>
+        <translation>儲存 G 碼</translation>
     </message>
 </context>
 <context>
@@ -745,6 +1002,21 @@
     </message>
 </context>
 <context>
+    <name>CusSkinPopup</name>
+    <message>
+        <source>Dark Theme</source>
+        <translation>深色主題</translation>
+    </message>
+    <message>
+        <source>Light Theme</source>
+        <translation>淺色主題</translation>
+    </message>
+    <message>
+        <source>Follow the system</source>
+        <translation>跟隨系統</translation>
+    </message>
+</context>
+<context>
     <name>CusTableView</name>
     <message>
         <source> Busy</source>
@@ -1049,6 +1321,25 @@
     <message>
         <source>Invalid parameter!!</source>
         <translation>參數無效！！</translation>
+    </message>
+</context>
+<context>
+    <name>EnableButton</name>
+    <message>
+        <source>Pick</source>
+        <translation>選取</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>縮放</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1949,13 @@
     </message>
 </context>
 <context>
+    <name>ImageButton_ToolTip</name>
+    <message>
+        <source>Home all axes</source>
+        <translation>所有軸歸零</translation>
+    </message>
+</context>
+<context>
     <name>ImageImport</name>
     <message>
         <source>Import Image</source>
@@ -1817,6 +2115,25 @@
     <message>
         <source>Repair</source>
         <translation>修復</translation>
+    </message>
+</context>
+<context>
+    <name>InfoRow</name>
+    <message>
+        <source>Size:</source>
+        <translation>尺寸：</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>體積：</translation>
+    </message>
+    <message>
+        <source>Total Triangles:</source>
+        <translation>三角面總數：</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名稱：</translation>
     </message>
 </context>
 <context>
@@ -3224,6 +3541,13 @@
     </message>
 </context>
 <context>
+    <name>ModeListScrollBar</name>
+    <message>
+        <source>model_%1.stl</source>
+        <translation>model_%1.stl</translation>
+    </message>
+</context>
+<context>
     <name>ModelAlwaysShowItem</name>
     <message>
         <source>More&gt;&gt;</source>
@@ -3634,6 +3958,21 @@
     </message>
 </context>
 <context>
+    <name>PreviewPageStack</name>
+    <message>
+        <source>Report</source>
+        <translation>報告</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>圖例</translation>
+    </message>
+    <message>
+        <source>G-Code</source>
+        <translation>G 碼</translation>
+    </message>
+</context>
+<context>
     <name>PrintControlInfoDlg</name>
     <message>
         <source>Please select a print file</source>
@@ -3915,6 +4254,21 @@
     </message>
 </context>
 <context>
+    <name>QmlIconLabel</name>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>僅文字</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+</context>
+<context>
     <name>QualityCombox</name>
     <message>
         <source>High quality</source>
@@ -4095,6 +4449,10 @@
         <source>Manage printer</source>
         <translation>管理印表機</translation>
     </message>
+    <message>
+        <source>Printer</source>
+        <translation>印表機</translation>
+    </message>
 </context>
 <context>
     <name>SelectPrinterModel</name>
@@ -4121,6 +4479,10 @@
     <message>
         <source>Delete Profile</source>
         <translation>刪除設定檔</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>設定檔</translation>
     </message>
 </context>
 <context>
@@ -4198,6 +4560,25 @@
     <message>
         <source>mm</source>
         <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>SliceExecute</name>
+    <message>
+        <source>Start Slice</source>
+        <translation>開始切片</translation>
+    </message>
+    <message>
+        <source>Hovered</source>
+        <translation>懸停</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已停用</translation>
+    </message>
+    <message>
+        <source>A caption too long to fit</source>
+        <translation>一個長得放不下的標題</translation>
     </message>
 </context>
 <context>
@@ -4334,6 +4715,44 @@
     <message>
         <source>All</source>
         <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>StyleCheckBox</name>
+    <message>
+        <source>Unchecked</source>
+        <translation>未勾選</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>已勾選</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已停用</translation>
+    </message>
+</context>
+<context>
+    <name>StyledLabel</name>
+    <message>
+        <source>Layer height</source>
+        <translation>層高</translation>
+    </message>
+    <message>
+        <source>Framed</source>
+        <translation>帶邊框</translation>
+    </message>
+    <message>
+        <source>A tip</source>
+        <translation>一條提示</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已停用</translation>
+    </message>
+    <message>
+        <source>An elided long label</source>
+        <translation>一個被省略的長標籤</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,8 @@
 
 The texts come from the component files and their scripts (qsTr,
 QT_TR_NOOP, qsTranslate and QT_TRANSLATE_NOOP; the context is the file's
-base name unless the call names one), the host's QML and
-the menu names of host/data/commands.json (context "HostCommands"). The
+base name unless the call names one), the host's QML, the gallery fixtures
+and the menu names of host/data/commands.json (context "HostCommands"). The
 translations come from phrases.tsv next to this script: one text a line,
 English, 简体中文 and 繁體中文 separated by tabs, with "\\n" for a line
 break. A phrase also serves a text that only differs from it by white space
@@ -50,7 +50,7 @@ def unescape(text):
 
 def qml_texts():
     found = {}
-    folders = ["PlyvoUI/qml", "PlyvoUI/secondqml", "host/qml"]
+    folders = ["PlyvoUI/qml", "PlyvoUI/secondqml", "host/qml", "host/gallery"]
     for folder in folders:
         for base, _, files in os.walk(os.path.join(ROOT, folder)):
             for name in sorted(files):
