@@ -240,6 +240,20 @@ BasicDialog {
         }
     }
 
+    // A language switch: the hints (one leading space; chosen names carry
+    // two) and the state in the new language.
+    function updateLanguage() {
+        if (relatedPrinterText.text.indexOf("  ") !== 0)
+            relatedPrinterText.text = " " + (printerModel.count > 0 ? qsTr("Please select a printer") : qsTr("No idle printer"))
+        if (deviceTypeText.text.indexOf("  ") !== 0)
+            deviceTypeText.text = " " + qsTr("Please select a print file")
+        var state = deviceId === "" ? undefined : printStateMap[deviceId]
+        if (stateText.text !== "" && isIdle(state))
+            stateText.text = qsTr("Idle")
+        else if (stateText.text !== "" && Docs.isBusy(state))
+            stateText.text = state === 1 ? qsTr("Printing") : qsTr("Printing pause")
+    }
+
     // ---- Refresh ----
     function updateQMLData() {
         if (deviceId === "")
