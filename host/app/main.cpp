@@ -198,8 +198,9 @@ int main(int argc, char *argv[])
     auto languageFollower = createLanguageFollower(&engine);
     // A language the command line names; without its catalogue the
     // interface stays English (the switch logs why, in one line).
-    if (parser.isSet(languageOpt)) {
-        if (auto *language = services.contextObject<LanguageSwitch>(QStringLiteral("hostLanguage")))
+    if (auto *language = services.contextObject<LanguageSwitch>(QStringLiteral("hostLanguage"))) {
+        language->addEngine(&engine);
+        if (parser.isSet(languageOpt))
             language->setLanguage(HostCommandLine::languageIndex(parser.value(languageOpt)));
     }
 

@@ -161,7 +161,8 @@ void LanguageSwitch::updateComponents()
         for (QObject *object : qAsConst(objects)) {
             const QMetaObject *meta = object->metaObject();
             const int index = meta->indexOfMethod("updateLanguage()");
-            if (index >= 0 && meta->method(index).methodType() == QMetaMethod::Method)
+            // A QML function shows as a slot.
+            if (index >= 0 && meta->method(index).methodType() != QMetaMethod::Signal)
                 meta->method(index).invoke(object, Qt::DirectConnection);
         }
     }
