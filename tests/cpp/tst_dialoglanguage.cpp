@@ -108,6 +108,7 @@ void TestDialogLanguage::captionsFollow()
     QCOMPARE(texts(), expected);
     QVERIFY(languages->setLanguage(0));
     QCOMPARE(texts(), english);
+    QTest::qWait(50); // check box captions follow once bindings have settled
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 
