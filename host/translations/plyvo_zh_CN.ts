@@ -1938,6 +1938,1865 @@
     </message>
 </context>
 <context>
+    <name>HostSettings</name>
+    <message>
+        <source>Machine</source>
+        <translation>机器</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>外壳</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>耗材</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>空驶</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>冷却</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支撑</translation>
+    </message>
+    <message>
+        <source>Adhesion</source>
+        <translation>附着</translation>
+    </message>
+    <message>
+        <source>Dual Extrusion</source>
+        <translation>双挤出</translation>
+    </message>
+    <message>
+        <source>Mesh Fixes</source>
+        <translation>网格修复</translation>
+    </message>
+    <message>
+        <source>Special Modes</source>
+        <translation>特殊模式</translation>
+    </message>
+    <message>
+        <source>Experimental</source>
+        <translation>实验性</translation>
+    </message>
+    <message>
+        <source>Machine Width</source>
+        <translation>机器宽度</translation>
+    </message>
+    <message>
+        <source>Machine Depth</source>
+        <translation>机器深度</translation>
+    </message>
+    <message>
+        <source>Machine Height</source>
+        <translation>机器高度</translation>
+    </message>
+    <message>
+        <source>Build Plate Shape</source>
+        <translation>平台形状</translation>
+    </message>
+    <message>
+        <source>Has Heated Build Plate</source>
+        <translation>有热床</translation>
+    </message>
+    <message>
+        <source>Is Center Origin</source>
+        <translation>原点居中</translation>
+    </message>
+    <message>
+        <source>Number of Extruders</source>
+        <translation>挤出机数量</translation>
+    </message>
+    <message>
+        <source>Nozzle Diameter</source>
+        <translation>喷嘴直径</translation>
+    </message>
+    <message>
+        <source>G-code Flavor</source>
+        <translation>G 代码风格</translation>
+    </message>
+    <message>
+        <source>Start G-code</source>
+        <translation>开始 G 代码</translation>
+    </message>
+    <message>
+        <source>End G-code</source>
+        <translation>结束 G 代码</translation>
+    </message>
+    <message>
+        <source>Disallowed Areas</source>
+        <translation>禁止区域</translation>
+    </message>
+    <message>
+        <source>Machine Head &amp; Fan Polygon</source>
+        <translation>打印头和风扇轮廓</translation>
+    </message>
+    <message>
+        <source>Gantry Height</source>
+        <translation>龙门高度</translation>
+    </message>
+    <message>
+        <source>Maximum Speed X</source>
+        <translation>X 轴最大速度</translation>
+    </message>
+    <message>
+        <source>Maximum Speed Y</source>
+        <translation>Y 轴最大速度</translation>
+    </message>
+    <message>
+        <source>Maximum Speed Z</source>
+        <translation>Z 轴最大速度</translation>
+    </message>
+    <message>
+        <source>Maximum Speed E</source>
+        <translation>E 轴最大速度</translation>
+    </message>
+    <message>
+        <source>Maximum Acceleration X</source>
+        <translation>X 轴最大加速度</translation>
+    </message>
+    <message>
+        <source>Maximum Acceleration Y</source>
+        <translation>Y 轴最大加速度</translation>
+    </message>
+    <message>
+        <source>Maximum Acceleration Z</source>
+        <translation>Z 轴最大加速度</translation>
+    </message>
+    <message>
+        <source>Maximum Filament Acceleration</source>
+        <translation>耗材最大加速度</translation>
+    </message>
+    <message>
+        <source>Default X-Y Jerk</source>
+        <translation>默认 X-Y 抖动速度</translation>
+    </message>
+    <message>
+        <source>Default Z Jerk</source>
+        <translation>默认 Z 抖动速度</translation>
+    </message>
+    <message>
+        <source>Minimal Time Standby Temperature</source>
+        <translation>待机温度最短时间</translation>
+    </message>
+    <message>
+        <source>Layer Height</source>
+        <translation>层高</translation>
+    </message>
+    <message>
+        <source>Initial Layer Height</source>
+        <translation>首层高度</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>线宽</translation>
+    </message>
+    <message>
+        <source>Wall Line Width</source>
+        <translation>墙线宽</translation>
+    </message>
+    <message>
+        <source>Outer Wall Line Width</source>
+        <translation>外墙线宽</translation>
+    </message>
+    <message>
+        <source>Inner Wall(s) Line Width</source>
+        <translation>内墙线宽</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Line Width</source>
+        <translation>顶部/底部线宽</translation>
+    </message>
+    <message>
+        <source>Infill Line Width</source>
+        <translation>填充线宽</translation>
+    </message>
+    <message>
+        <source>Skirt/Brim Line Width</source>
+        <translation>裙边/边沿线宽</translation>
+    </message>
+    <message>
+        <source>Support Line Width</source>
+        <translation>支撑线宽</translation>
+    </message>
+    <message>
+        <source>Support Interface Line Width</source>
+        <translation>支撑接触面线宽</translation>
+    </message>
+    <message>
+        <source>Prime Tower Line Width</source>
+        <translation>擦料塔线宽</translation>
+    </message>
+    <message>
+        <source>Initial Layer Line Width</source>
+        <translation>首层线宽</translation>
+    </message>
+    <message>
+        <source>Use Adaptive Layers</source>
+        <translation>使用自适应层高</translation>
+    </message>
+    <message>
+        <source>Adaptive Layers Maximum Variation</source>
+        <translation>自适应层高最大变化</translation>
+    </message>
+    <message>
+        <source>Adaptive Layers Variation Step Size</source>
+        <translation>自适应层高变化步长</translation>
+    </message>
+    <message>
+        <source>Adaptive Layers Topography Size</source>
+        <translation>自适应层高地形尺寸</translation>
+    </message>
+    <message>
+        <source>Wall Thickness</source>
+        <translation>墙厚</translation>
+    </message>
+    <message>
+        <source>Wall Line Count</source>
+        <translation>墙线数</translation>
+    </message>
+    <message>
+        <source>Outer Wall Wipe Distance</source>
+        <translation>外墙擦拭距离</translation>
+    </message>
+    <message>
+        <source>Outer Wall Extruder</source>
+        <translation>外墙挤出机</translation>
+    </message>
+    <message>
+        <source>Inner Wall Extruder</source>
+        <translation>内墙挤出机</translation>
+    </message>
+    <message>
+        <source>Outer Wall Inset</source>
+        <translation>外墙内缩</translation>
+    </message>
+    <message>
+        <source>Optimize Wall Printing Order</source>
+        <translation>优化墙打印顺序</translation>
+    </message>
+    <message>
+        <source>Wall Ordering</source>
+        <translation>墙顺序</translation>
+    </message>
+    <message>
+        <source>Alternate Extra Wall</source>
+        <translation>交替额外墙</translation>
+    </message>
+    <message>
+        <source>Print Thin Walls</source>
+        <translation>打印薄壁</translation>
+    </message>
+    <message>
+        <source>Minimum Wall Line Width</source>
+        <translation>最小墙线宽</translation>
+    </message>
+    <message>
+        <source>Horizontal Expansion</source>
+        <translation>水平扩展</translation>
+    </message>
+    <message>
+        <source>Initial Layer Horizontal Expansion</source>
+        <translation>首层水平扩展</translation>
+    </message>
+    <message>
+        <source>Hole Horizontal Expansion</source>
+        <translation>孔洞水平扩展</translation>
+    </message>
+    <message>
+        <source>Z Seam Alignment</source>
+        <translation>Z 缝对齐</translation>
+    </message>
+    <message>
+        <source>Z Seam Position</source>
+        <translation>Z 缝位置</translation>
+    </message>
+    <message>
+        <source>Z Seam X</source>
+        <translation>Z 缝 X</translation>
+    </message>
+    <message>
+        <source>Z Seam Y</source>
+        <translation>Z 缝 Y</translation>
+    </message>
+    <message>
+        <source>Seam Corner Preference</source>
+        <translation>缝角偏好</translation>
+    </message>
+    <message>
+        <source>Z Seam Relative</source>
+        <translation>Z 缝相对</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Thickness</source>
+        <translation>顶部/底部厚度</translation>
+    </message>
+    <message>
+        <source>Top Thickness</source>
+        <translation>顶部厚度</translation>
+    </message>
+    <message>
+        <source>Top Layers</source>
+        <translation>顶部层数</translation>
+    </message>
+    <message>
+        <source>Bottom Thickness</source>
+        <translation>底部厚度</translation>
+    </message>
+    <message>
+        <source>Bottom Layers</source>
+        <translation>底部层数</translation>
+    </message>
+    <message>
+        <source>Initial Bottom Layers</source>
+        <translation>初始底部层数</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Pattern</source>
+        <translation>顶部/底部图案</translation>
+    </message>
+    <message>
+        <source>Bottom Pattern Initial Layer</source>
+        <translation>首层底部图案</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Line Directions</source>
+        <translation>顶部/底部走线方向</translation>
+    </message>
+    <message>
+        <source>No Skin in Z Gaps</source>
+        <translation>Z 间隙中无表层</translation>
+    </message>
+    <message>
+        <source>Skin Overlap Percentage</source>
+        <translation>表层重叠百分比</translation>
+    </message>
+    <message>
+        <source>Skin Removal Width</source>
+        <translation>表层移除宽度</translation>
+    </message>
+    <message>
+        <source>Skin Expand Distance</source>
+        <translation>表层扩展距离</translation>
+    </message>
+    <message>
+        <source>Minimum Skin Width for Expansion</source>
+        <translation>扩展最小表层宽度</translation>
+    </message>
+    <message>
+        <source>Enable Ironing</source>
+        <translation>启用熨平</translation>
+    </message>
+    <message>
+        <source>Iron Only Highest Layer</source>
+        <translation>仅熨平最高层</translation>
+    </message>
+    <message>
+        <source>Ironing Pattern</source>
+        <translation>熨平图案</translation>
+    </message>
+    <message>
+        <source>Ironing Line Spacing</source>
+        <translation>熨平线间距</translation>
+    </message>
+    <message>
+        <source>Ironing Flow</source>
+        <translation>熨平流量</translation>
+    </message>
+    <message>
+        <source>Ironing Inset</source>
+        <translation>熨平内缩</translation>
+    </message>
+    <message>
+        <source>Ironing Speed</source>
+        <translation>熨平速度</translation>
+    </message>
+    <message>
+        <source>Infill Extruder</source>
+        <translation>填充挤出机</translation>
+    </message>
+    <message>
+        <source>Infill Density</source>
+        <translation>填充密度</translation>
+    </message>
+    <message>
+        <source>Infill Line Distance</source>
+        <translation>填充线间距</translation>
+    </message>
+    <message>
+        <source>Infill Pattern</source>
+        <translation>填充图案</translation>
+    </message>
+    <message>
+        <source>Connect Infill Lines</source>
+        <translation>连接填充线</translation>
+    </message>
+    <message>
+        <source>Connect Infill Polygons</source>
+        <translation>连接填充多边形</translation>
+    </message>
+    <message>
+        <source>Infill Line Directions</source>
+        <translation>填充走线方向</translation>
+    </message>
+    <message>
+        <source>Infill X Offset</source>
+        <translation>填充 X 偏移</translation>
+    </message>
+    <message>
+        <source>Infill Y Offset</source>
+        <translation>填充 Y 偏移</translation>
+    </message>
+    <message>
+        <source>Randomize Infill Start</source>
+        <translation>随机填充起点</translation>
+    </message>
+    <message>
+        <source>Infill Line Multiplier</source>
+        <translation>填充线倍增</translation>
+    </message>
+    <message>
+        <source>Extra Infill Wall Count</source>
+        <translation>额外填充墙数</translation>
+    </message>
+    <message>
+        <source>Cubic Subdivision Shell</source>
+        <translation>立方体细分外壳</translation>
+    </message>
+    <message>
+        <source>Infill Overlap Percentage</source>
+        <translation>填充重叠百分比</translation>
+    </message>
+    <message>
+        <source>Infill Wipe Distance</source>
+        <translation>填充擦拭距离</translation>
+    </message>
+    <message>
+        <source>Infill Layer Thickness</source>
+        <translation>填充层厚</translation>
+    </message>
+    <message>
+        <source>Gradual Infill Steps</source>
+        <translation>渐进填充步数</translation>
+    </message>
+    <message>
+        <source>Gradual Infill Step Height</source>
+        <translation>渐进填充步高</translation>
+    </message>
+    <message>
+        <source>Infill Before Walls</source>
+        <translation>先填充后墙</translation>
+    </message>
+    <message>
+        <source>Minimum Infill Area</source>
+        <translation>最小填充面积</translation>
+    </message>
+    <message>
+        <source>Infill Support</source>
+        <translation>填充支撑</translation>
+    </message>
+    <message>
+        <source>Infill Overhang Angle</source>
+        <translation>填充悬垂角度</translation>
+    </message>
+    <message>
+        <source>Skin Edge Support Thickness</source>
+        <translation>表层边缘支撑厚度</translation>
+    </message>
+    <message>
+        <source>Lightning Infill Support Angle</source>
+        <translation>闪电填充支撑角度</translation>
+    </message>
+    <message>
+        <source>Lightning Infill Prune Angle</source>
+        <translation>闪电填充修剪角度</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>直径</translation>
+    </message>
+    <message>
+        <source>Auto Temperature</source>
+        <translation>自动温度</translation>
+    </message>
+    <message>
+        <source>Default Printing Temperature</source>
+        <translation>默认打印温度</translation>
+    </message>
+    <message>
+        <source>Build Volume Temperature</source>
+        <translation>成型空间温度</translation>
+    </message>
+    <message>
+        <source>Printing Temperature</source>
+        <translation>打印温度</translation>
+    </message>
+    <message>
+        <source>Printing Temperature Initial Layer</source>
+        <translation>首层打印温度</translation>
+    </message>
+    <message>
+        <source>Initial Printing Temperature</source>
+        <translation>起始打印温度</translation>
+    </message>
+    <message>
+        <source>Final Printing Temperature</source>
+        <translation>最终打印温度</translation>
+    </message>
+    <message>
+        <source>Extrusion Cool Down Speed Modifier</source>
+        <translation>挤出降温速度修正</translation>
+    </message>
+    <message>
+        <source>Default Build Plate Temperature</source>
+        <translation>默认热床温度</translation>
+    </message>
+    <message>
+        <source>Build Plate Temperature</source>
+        <translation>热床温度</translation>
+    </message>
+    <message>
+        <source>Build Plate Temperature Initial Layer</source>
+        <translation>首层热床温度</translation>
+    </message>
+    <message>
+        <source>Adhesion Tendency</source>
+        <translation>附着倾向</translation>
+    </message>
+    <message>
+        <source>Surface Energy</source>
+        <translation>表面能</translation>
+    </message>
+    <message>
+        <source>Scaling Factor Shrinkage Compensation</source>
+        <translation>收缩补偿缩放系数</translation>
+    </message>
+    <message>
+        <source>Crystalline Material</source>
+        <translation>结晶材料</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>流量</translation>
+    </message>
+    <message>
+        <source>Wall Flow</source>
+        <translation>墙流量</translation>
+    </message>
+    <message>
+        <source>Outer Wall Flow</source>
+        <translation>外墙流量</translation>
+    </message>
+    <message>
+        <source>Inner Wall(s) Flow</source>
+        <translation>内墙流量</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Flow</source>
+        <translation>顶部/底部流量</translation>
+    </message>
+    <message>
+        <source>Infill Flow</source>
+        <translation>填充流量</translation>
+    </message>
+    <message>
+        <source>Skirt/Brim Flow</source>
+        <translation>裙边/边沿流量</translation>
+    </message>
+    <message>
+        <source>Support Flow</source>
+        <translation>支撑流量</translation>
+    </message>
+    <message>
+        <source>Support Interface Flow</source>
+        <translation>支撑接触面流量</translation>
+    </message>
+    <message>
+        <source>Prime Tower Flow</source>
+        <translation>擦料塔流量</translation>
+    </message>
+    <message>
+        <source>Initial Layer Flow</source>
+        <translation>首层流量</translation>
+    </message>
+    <message>
+        <source>Standby Temperature</source>
+        <translation>待机温度</translation>
+    </message>
+    <message>
+        <source>Break Preparation Retracted Position</source>
+        <translation>断料准备回抽位置</translation>
+    </message>
+    <message>
+        <source>Break Preparation Retraction Speed</source>
+        <translation>断料准备回抽速度</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>打印速度</translation>
+    </message>
+    <message>
+        <source>Infill Speed</source>
+        <translation>填充速度</translation>
+    </message>
+    <message>
+        <source>Wall Speed</source>
+        <translation>墙速度</translation>
+    </message>
+    <message>
+        <source>Outer Wall Speed</source>
+        <translation>外墙速度</translation>
+    </message>
+    <message>
+        <source>Inner Wall Speed</source>
+        <translation>内墙速度</translation>
+    </message>
+    <message>
+        <source>Top Surface Skin Speed</source>
+        <translation>顶面表层速度</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Speed</source>
+        <translation>顶部/底部速度</translation>
+    </message>
+    <message>
+        <source>Support Speed</source>
+        <translation>支撑速度</translation>
+    </message>
+    <message>
+        <source>Support Infill Speed</source>
+        <translation>支撑填充速度</translation>
+    </message>
+    <message>
+        <source>Support Interface Speed</source>
+        <translation>支撑接触面速度</translation>
+    </message>
+    <message>
+        <source>Prime Tower Speed</source>
+        <translation>擦料塔速度</translation>
+    </message>
+    <message>
+        <source>Travel Speed</source>
+        <translation>空驶速度</translation>
+    </message>
+    <message>
+        <source>Initial Layer Speed</source>
+        <translation>首层速度</translation>
+    </message>
+    <message>
+        <source>Initial Layer Print Speed</source>
+        <translation>首层打印速度</translation>
+    </message>
+    <message>
+        <source>Initial Layer Travel Speed</source>
+        <translation>首层空驶速度</translation>
+    </message>
+    <message>
+        <source>Skirt/Brim Speed</source>
+        <translation>裙边/边沿速度</translation>
+    </message>
+    <message>
+        <source>Z Hop Speed</source>
+        <translation>Z 抬升速度</translation>
+    </message>
+    <message>
+        <source>Number of Slower Layers</source>
+        <translation>慢速层数</translation>
+    </message>
+    <message>
+        <source>Equalize Filament Flow</source>
+        <translation>均衡耗材流量</translation>
+    </message>
+    <message>
+        <source>Flow Equalization Ratio</source>
+        <translation>流量均衡比例</translation>
+    </message>
+    <message>
+        <source>Enable Acceleration Control</source>
+        <translation>启用加速度控制</translation>
+    </message>
+    <message>
+        <source>Print Acceleration</source>
+        <translation>打印加速度</translation>
+    </message>
+    <message>
+        <source>Infill Acceleration</source>
+        <translation>填充加速度</translation>
+    </message>
+    <message>
+        <source>Wall Acceleration</source>
+        <translation>墙加速度</translation>
+    </message>
+    <message>
+        <source>Outer Wall Acceleration</source>
+        <translation>外墙加速度</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Acceleration</source>
+        <translation>顶部/底部加速度</translation>
+    </message>
+    <message>
+        <source>Support Acceleration</source>
+        <translation>支撑加速度</translation>
+    </message>
+    <message>
+        <source>Travel Acceleration</source>
+        <translation>空驶加速度</translation>
+    </message>
+    <message>
+        <source>Initial Layer Acceleration</source>
+        <translation>首层加速度</translation>
+    </message>
+    <message>
+        <source>Enable Jerk Control</source>
+        <translation>启用抖动速度控制</translation>
+    </message>
+    <message>
+        <source>Print Jerk</source>
+        <translation>打印抖动速度</translation>
+    </message>
+    <message>
+        <source>Infill Jerk</source>
+        <translation>填充抖动速度</translation>
+    </message>
+    <message>
+        <source>Wall Jerk</source>
+        <translation>墙抖动速度</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Jerk</source>
+        <translation>顶部/底部抖动速度</translation>
+    </message>
+    <message>
+        <source>Travel Jerk</source>
+        <translation>空驶抖动速度</translation>
+    </message>
+    <message>
+        <source>Initial Layer Jerk</source>
+        <translation>首层抖动速度</translation>
+    </message>
+    <message>
+        <source>Small Feature Speed</source>
+        <translation>小特征速度</translation>
+    </message>
+    <message>
+        <source>Small Feature Initial Layer Speed</source>
+        <translation>小特征首层速度</translation>
+    </message>
+    <message>
+        <source>Small Feature Max Length</source>
+        <translation>小特征最大长度</translation>
+    </message>
+    <message>
+        <source>Enable Retraction</source>
+        <translation>启用回抽</translation>
+    </message>
+    <message>
+        <source>Retract at Layer Change</source>
+        <translation>换层时回抽</translation>
+    </message>
+    <message>
+        <source>Retraction Distance</source>
+        <translation>回抽距离</translation>
+    </message>
+    <message>
+        <source>Retraction Speed</source>
+        <translation>回抽速度</translation>
+    </message>
+    <message>
+        <source>Retraction Retract Speed</source>
+        <translation>回抽速度（抽回）</translation>
+    </message>
+    <message>
+        <source>Retraction Prime Speed</source>
+        <translation>回抽装填速度</translation>
+    </message>
+    <message>
+        <source>Retraction Extra Prime Amount</source>
+        <translation>回抽额外装填量</translation>
+    </message>
+    <message>
+        <source>Retraction Minimum Travel</source>
+        <translation>回抽最小空驶</translation>
+    </message>
+    <message>
+        <source>Maximum Retraction Count</source>
+        <translation>最大回抽次数</translation>
+    </message>
+    <message>
+        <source>Minimum Extrusion Distance Window</source>
+        <translation>最小挤出距离窗口</translation>
+    </message>
+    <message>
+        <source>Z Hop Height</source>
+        <translation>Z 抬升高度</translation>
+    </message>
+    <message>
+        <source>Z Hop When Retracted</source>
+        <translation>回抽时 Z 抬升</translation>
+    </message>
+    <message>
+        <source>Z Hop Only Over Printed Parts</source>
+        <translation>仅在已打印部分上 Z 抬升</translation>
+    </message>
+    <message>
+        <source>Z Hop After Extruder Switch</source>
+        <translation>切换挤出机后 Z 抬升</translation>
+    </message>
+    <message>
+        <source>Combing Mode</source>
+        <translation>梳理模式</translation>
+    </message>
+    <message>
+        <source>Max Comb Distance With No Retract</source>
+        <translation>不回抽的最大梳理距离</translation>
+    </message>
+    <message>
+        <source>Retract Before Outer Wall</source>
+        <translation>外墙前回抽</translation>
+    </message>
+    <message>
+        <source>Avoid Printed Parts When Traveling</source>
+        <translation>空驶时避开已打印部分</translation>
+    </message>
+    <message>
+        <source>Avoid Supports When Traveling</source>
+        <translation>空驶时避开支撑</translation>
+    </message>
+    <message>
+        <source>Travel Avoid Distance</source>
+        <translation>空驶避让距离</translation>
+    </message>
+    <message>
+        <source>Layer Start Position</source>
+        <translation>层起点位置</translation>
+    </message>
+    <message>
+        <source>Layer Start X</source>
+        <translation>层起点 X</translation>
+    </message>
+    <message>
+        <source>Layer Start Y</source>
+        <translation>层起点 Y</translation>
+    </message>
+    <message>
+        <source>Wipe Nozzle Between Layers</source>
+        <translation>层间擦拭喷嘴</translation>
+    </message>
+    <message>
+        <source>Wipe Move Distance</source>
+        <translation>擦拭移动距离</translation>
+    </message>
+    <message>
+        <source>Wipe Repeat Count</source>
+        <translation>擦拭重复次数</translation>
+    </message>
+    <message>
+        <source>Enable Print Cooling</source>
+        <translation>启用打印冷却</translation>
+    </message>
+    <message>
+        <source>Fan Speed</source>
+        <translation>风扇速度</translation>
+    </message>
+    <message>
+        <source>Regular Fan Speed</source>
+        <translation>常规风扇速度</translation>
+    </message>
+    <message>
+        <source>Maximum Fan Speed</source>
+        <translation>最大风扇速度</translation>
+    </message>
+    <message>
+        <source>Regular/Maximum Fan Speed Threshold</source>
+        <translation>常规/最大风扇速度阈值</translation>
+    </message>
+    <message>
+        <source>Initial Fan Speed</source>
+        <translation>初始风扇速度</translation>
+    </message>
+    <message>
+        <source>Regular Fan Speed at Height</source>
+        <translation>达到常规风扇速度的高度</translation>
+    </message>
+    <message>
+        <source>Regular Fan Speed at Layer</source>
+        <translation>达到常规风扇速度的层</translation>
+    </message>
+    <message>
+        <source>Minimum Layer Time</source>
+        <translation>最短单层时间</translation>
+    </message>
+    <message>
+        <source>Minimum Speed</source>
+        <translation>最低速度</translation>
+    </message>
+    <message>
+        <source>Lift Head</source>
+        <translation>抬起打印头</translation>
+    </message>
+    <message>
+        <source>Small Layer Printing Temperature</source>
+        <translation>小层打印温度</translation>
+    </message>
+    <message>
+        <source>Small Layer Minimum Temperature</source>
+        <translation>小层最低温度</translation>
+    </message>
+    <message>
+        <source>Bridge Fan Override</source>
+        <translation>桥接风扇覆盖</translation>
+    </message>
+    <message>
+        <source>Bridge Fan Speed</source>
+        <translation>桥接风扇速度</translation>
+    </message>
+    <message>
+        <source>Overhang Fan Speed</source>
+        <translation>悬垂风扇速度</translation>
+    </message>
+    <message>
+        <source>Overhang Fan Angle</source>
+        <translation>悬垂风扇角度</translation>
+    </message>
+    <message>
+        <source>Cooling Fan Number</source>
+        <translation>冷却风扇编号</translation>
+    </message>
+    <message>
+        <source>Fan Kick-Start</source>
+        <translation>风扇启动加速</translation>
+    </message>
+    <message>
+        <source>Fan Kick-Start Time</source>
+        <translation>风扇启动加速时间</translation>
+    </message>
+    <message>
+        <source>Generate Support</source>
+        <translation>生成支撑</translation>
+    </message>
+    <message>
+        <source>Support Extruder</source>
+        <translation>支撑挤出机</translation>
+    </message>
+    <message>
+        <source>Support Infill Extruder</source>
+        <translation>支撑填充挤出机</translation>
+    </message>
+    <message>
+        <source>First Layer Support Extruder</source>
+        <translation>首层支撑挤出机</translation>
+    </message>
+    <message>
+        <source>Support Interface Extruder</source>
+        <translation>支撑接触面挤出机</translation>
+    </message>
+    <message>
+        <source>Support Structure</source>
+        <translation>支撑结构</translation>
+    </message>
+    <message>
+        <source>Support Placement</source>
+        <translation>支撑放置</translation>
+    </message>
+    <message>
+        <source>Support Overhang Angle</source>
+        <translation>支撑悬垂角度</translation>
+    </message>
+    <message>
+        <source>Support Pattern</source>
+        <translation>支撑图案</translation>
+    </message>
+    <message>
+        <source>Support Wall Line Count</source>
+        <translation>支撑墙线数</translation>
+    </message>
+    <message>
+        <source>Connect Support Lines</source>
+        <translation>连接支撑线</translation>
+    </message>
+    <message>
+        <source>Connect Support ZigZags</source>
+        <translation>连接支撑锯齿线</translation>
+    </message>
+    <message>
+        <source>Support Density</source>
+        <translation>支撑密度</translation>
+    </message>
+    <message>
+        <source>Support Line Distance</source>
+        <translation>支撑线间距</translation>
+    </message>
+    <message>
+        <source>Support Infill Line Directions</source>
+        <translation>支撑填充走线方向</translation>
+    </message>
+    <message>
+        <source>Support Z Distance</source>
+        <translation>支撑 Z 距离</translation>
+    </message>
+    <message>
+        <source>Support Top Distance</source>
+        <translation>支撑顶部距离</translation>
+    </message>
+    <message>
+        <source>Support Bottom Distance</source>
+        <translation>支撑底部距离</translation>
+    </message>
+    <message>
+        <source>Support X/Y Distance</source>
+        <translation>支撑 X/Y 距离</translation>
+    </message>
+    <message>
+        <source>Support Distance Priority</source>
+        <translation>支撑距离优先级</translation>
+    </message>
+    <message>
+        <source>Minimum Support X/Y Distance</source>
+        <translation>最小支撑 X/Y 距离</translation>
+    </message>
+    <message>
+        <source>Support Stair Step Height</source>
+        <translation>支撑阶梯高度</translation>
+    </message>
+    <message>
+        <source>Support Join Distance</source>
+        <translation>支撑合并距离</translation>
+    </message>
+    <message>
+        <source>Support Horizontal Expansion</source>
+        <translation>支撑水平扩展</translation>
+    </message>
+    <message>
+        <source>Support Infill Layer Thickness</source>
+        <translation>支撑填充层厚</translation>
+    </message>
+    <message>
+        <source>Gradual Support Infill Steps</source>
+        <translation>渐进支撑填充步数</translation>
+    </message>
+    <message>
+        <source>Minimum Support Area</source>
+        <translation>最小支撑面积</translation>
+    </message>
+    <message>
+        <source>Enable Support Interface</source>
+        <translation>启用支撑接触面</translation>
+    </message>
+    <message>
+        <source>Enable Support Roof</source>
+        <translation>启用支撑顶板</translation>
+    </message>
+    <message>
+        <source>Enable Support Floor</source>
+        <translation>启用支撑底板</translation>
+    </message>
+    <message>
+        <source>Support Interface Thickness</source>
+        <translation>支撑接触面厚度</translation>
+    </message>
+    <message>
+        <source>Support Interface Density</source>
+        <translation>支撑接触面密度</translation>
+    </message>
+    <message>
+        <source>Support Interface Pattern</source>
+        <translation>支撑接触面图案</translation>
+    </message>
+    <message>
+        <source>Minimum Support Interface Area</source>
+        <translation>最小支撑接触面面积</translation>
+    </message>
+    <message>
+        <source>Use Towers</source>
+        <translation>使用塔</translation>
+    </message>
+    <message>
+        <source>Tower Diameter</source>
+        <translation>塔直径</translation>
+    </message>
+    <message>
+        <source>Maximum Tower-Supported Diameter</source>
+        <translation>塔支撑最大直径</translation>
+    </message>
+    <message>
+        <source>Tower Roof Angle</source>
+        <translation>塔顶角度</translation>
+    </message>
+    <message>
+        <source>Drop Down Support Mesh</source>
+        <translation>下延支撑网格</translation>
+    </message>
+    <message>
+        <source>Tree Support Branch Angle</source>
+        <translation>树状支撑分支角度</translation>
+    </message>
+    <message>
+        <source>Tree Support Branch Diameter</source>
+        <translation>树状支撑分支直径</translation>
+    </message>
+    <message>
+        <source>Tree Support Tip Diameter</source>
+        <translation>树状支撑末端直径</translation>
+    </message>
+    <message>
+        <source>Tree Support Trunk Diameter</source>
+        <translation>树状支撑主干直径</translation>
+    </message>
+    <message>
+        <source>Tree Support Branch Diameter Angle</source>
+        <translation>树状支撑分支直径角度</translation>
+    </message>
+    <message>
+        <source>Tree Support Collision Resolution</source>
+        <translation>树状支撑碰撞分辨率</translation>
+    </message>
+    <message>
+        <source>Conical Support Angle</source>
+        <translation>锥形支撑角度</translation>
+    </message>
+    <message>
+        <source>Enable Conical Support</source>
+        <translation>启用锥形支撑</translation>
+    </message>
+    <message>
+        <source>Support Brim Width</source>
+        <translation>支撑边沿宽度</translation>
+    </message>
+    <message>
+        <source>Enable Support Brim</source>
+        <translation>启用支撑边沿</translation>
+    </message>
+    <message>
+        <source>Fan Speed Override</source>
+        <translation>风扇速度覆盖</translation>
+    </message>
+    <message>
+        <source>Supported Skin Fan Speed</source>
+        <translation>被支撑表层风扇速度</translation>
+    </message>
+    <message>
+        <source>Build Plate Adhesion Extruder</source>
+        <translation>平台附着挤出机</translation>
+    </message>
+    <message>
+        <source>Build Plate Adhesion Type</source>
+        <translation>平台附着类型</translation>
+    </message>
+    <message>
+        <source>Enable Prime Blob</source>
+        <translation>启用装填料滴</translation>
+    </message>
+    <message>
+        <source>Skirt Line Count</source>
+        <translation>裙边线数</translation>
+    </message>
+    <message>
+        <source>Skirt Distance</source>
+        <translation>裙边距离</translation>
+    </message>
+    <message>
+        <source>Skirt/Brim Minimum Length</source>
+        <translation>裙边/边沿最小长度</translation>
+    </message>
+    <message>
+        <source>Brim Width</source>
+        <translation>边沿宽度</translation>
+    </message>
+    <message>
+        <source>Brim Line Count</source>
+        <translation>边沿线数</translation>
+    </message>
+    <message>
+        <source>Brim Distance</source>
+        <translation>边沿距离</translation>
+    </message>
+    <message>
+        <source>Brim Replaces Support</source>
+        <translation>边沿替代支撑</translation>
+    </message>
+    <message>
+        <source>Brim Only on Outside</source>
+        <translation>仅在外侧打印边沿</translation>
+    </message>
+    <message>
+        <source>Raft Extra Margin</source>
+        <translation>底座额外边距</translation>
+    </message>
+    <message>
+        <source>Raft Smoothing</source>
+        <translation>底座平滑</translation>
+    </message>
+    <message>
+        <source>Raft Air Gap</source>
+        <translation>底座空隙</translation>
+    </message>
+    <message>
+        <source>Initial Layer Z Overlap</source>
+        <translation>首层 Z 重叠</translation>
+    </message>
+    <message>
+        <source>Raft Top Layers</source>
+        <translation>底座顶层数</translation>
+    </message>
+    <message>
+        <source>Raft Top Layer Thickness</source>
+        <translation>底座顶层厚度</translation>
+    </message>
+    <message>
+        <source>Raft Top Line Width</source>
+        <translation>底座顶层线宽</translation>
+    </message>
+    <message>
+        <source>Raft Middle Thickness</source>
+        <translation>底座中间层厚度</translation>
+    </message>
+    <message>
+        <source>Raft Middle Line Width</source>
+        <translation>底座中间层线宽</translation>
+    </message>
+    <message>
+        <source>Raft Base Thickness</source>
+        <translation>底座基础层厚度</translation>
+    </message>
+    <message>
+        <source>Raft Base Line Width</source>
+        <translation>底座基础层线宽</translation>
+    </message>
+    <message>
+        <source>Raft Print Speed</source>
+        <translation>底座打印速度</translation>
+    </message>
+    <message>
+        <source>Raft Fan Speed</source>
+        <translation>底座风扇速度</translation>
+    </message>
+    <message>
+        <source>Enable Prime Tower</source>
+        <translation>启用擦料塔</translation>
+    </message>
+    <message>
+        <source>Prime Tower Size</source>
+        <translation>擦料塔尺寸</translation>
+    </message>
+    <message>
+        <source>Prime Tower Minimum Volume</source>
+        <translation>擦料塔最小体积</translation>
+    </message>
+    <message>
+        <source>Prime Tower X Position</source>
+        <translation>擦料塔 X 位置</translation>
+    </message>
+    <message>
+        <source>Prime Tower Y Position</source>
+        <translation>擦料塔 Y 位置</translation>
+    </message>
+    <message>
+        <source>Wipe Inactive Nozzle on Prime Tower</source>
+        <translation>在擦料塔上擦拭闲置喷嘴</translation>
+    </message>
+    <message>
+        <source>Prime Tower Brim</source>
+        <translation>擦料塔边沿</translation>
+    </message>
+    <message>
+        <source>Enable Ooze Shield</source>
+        <translation>启用防漏罩</translation>
+    </message>
+    <message>
+        <source>Ooze Shield Angle</source>
+        <translation>防漏罩角度</translation>
+    </message>
+    <message>
+        <source>Ooze Shield Distance</source>
+        <translation>防漏罩距离</translation>
+    </message>
+    <message>
+        <source>Nozzle Switch Retraction Distance</source>
+        <translation>喷嘴切换回抽距离</translation>
+    </message>
+    <message>
+        <source>Nozzle Switch Retraction Speed</source>
+        <translation>喷嘴切换回抽速度</translation>
+    </message>
+    <message>
+        <source>Nozzle Switch Extra Prime Amount</source>
+        <translation>喷嘴切换额外装填量</translation>
+    </message>
+    <message>
+        <source>Union Overlapping Volumes</source>
+        <translation>合并重叠体积</translation>
+    </message>
+    <message>
+        <source>Remove All Holes</source>
+        <translation>移除所有孔洞</translation>
+    </message>
+    <message>
+        <source>Extensive Stitching</source>
+        <translation>广泛缝合</translation>
+    </message>
+    <message>
+        <source>Keep Disconnected Faces</source>
+        <translation>保留断开的面</translation>
+    </message>
+    <message>
+        <source>Merged Meshes Overlap</source>
+        <translation>合并网格重叠</translation>
+    </message>
+    <message>
+        <source>Remove Mesh Intersection</source>
+        <translation>移除网格交叉</translation>
+    </message>
+    <message>
+        <source>Alternate Mesh Removal</source>
+        <translation>交替网格移除</translation>
+    </message>
+    <message>
+        <source>Remove Empty First Layers</source>
+        <translation>移除空白首层</translation>
+    </message>
+    <message>
+        <source>Maximum Resolution</source>
+        <translation>最大分辨率</translation>
+    </message>
+    <message>
+        <source>Maximum Travel Resolution</source>
+        <translation>最大空驶分辨率</translation>
+    </message>
+    <message>
+        <source>Maximum Deviation</source>
+        <translation>最大偏差</translation>
+    </message>
+    <message>
+        <source>Maximum Extrusion Area Deviation</source>
+        <translation>最大挤出面积偏差</translation>
+    </message>
+    <message>
+        <source>Print Sequence</source>
+        <translation>打印顺序</translation>
+    </message>
+    <message>
+        <source>Infill Mesh</source>
+        <translation>填充网格</translation>
+    </message>
+    <message>
+        <source>Mesh Processing Rank</source>
+        <translation>网格处理等级</translation>
+    </message>
+    <message>
+        <source>Cutting Mesh</source>
+        <translation>切割网格</translation>
+    </message>
+    <message>
+        <source>Mold</source>
+        <translation>模具</translation>
+    </message>
+    <message>
+        <source>Minimal Mold Width</source>
+        <translation>最小模具宽度</translation>
+    </message>
+    <message>
+        <source>Mold Roof Height</source>
+        <translation>模具顶部高度</translation>
+    </message>
+    <message>
+        <source>Mold Angle</source>
+        <translation>模具角度</translation>
+    </message>
+    <message>
+        <source>Support Mesh</source>
+        <translation>支撑网格</translation>
+    </message>
+    <message>
+        <source>Anti Overhang Mesh</source>
+        <translation>防悬垂网格</translation>
+    </message>
+    <message>
+        <source>Surface Mode</source>
+        <translation>表面模式</translation>
+    </message>
+    <message>
+        <source>Spiralize Outer Contour</source>
+        <translation>螺旋化外轮廓</translation>
+    </message>
+    <message>
+        <source>Smooth Spiralized Contours</source>
+        <translation>平滑螺旋化轮廓</translation>
+    </message>
+    <message>
+        <source>Extrusion Mode</source>
+        <translation>挤出模式</translation>
+    </message>
+    <message>
+        <source>Job Name Suffix</source>
+        <translation>任务名称后缀</translation>
+    </message>
+    <message>
+        <source>Tree Support (legacy)</source>
+        <translation>树状支撑（旧版）</translation>
+    </message>
+    <message>
+        <source>Slicing Tolerance Control</source>
+        <translation>切片公差控制</translation>
+    </message>
+    <message>
+        <source>Slicing Tolerance</source>
+        <translation>切片公差</translation>
+    </message>
+    <message>
+        <source>Top Surface Skin Line Width</source>
+        <translation>顶面表层线宽</translation>
+    </message>
+    <message>
+        <source>Top Surface Skin Layers</source>
+        <translation>顶面表层层数</translation>
+    </message>
+    <message>
+        <source>Top Surface Skin Pattern</source>
+        <translation>顶面表层图案</translation>
+    </message>
+    <message>
+        <source>Enable Draft Shield</source>
+        <translation>启用防风罩</translation>
+    </message>
+    <message>
+        <source>Draft Shield X/Y Distance</source>
+        <translation>防风罩 X/Y 距离</translation>
+    </message>
+    <message>
+        <source>Draft Shield Limitation</source>
+        <translation>防风罩限制</translation>
+    </message>
+    <message>
+        <source>Draft Shield Height</source>
+        <translation>防风罩高度</translation>
+    </message>
+    <message>
+        <source>Make Overhang Printable</source>
+        <translation>使悬垂可打印</translation>
+    </message>
+    <message>
+        <source>Maximum Model Angle</source>
+        <translation>最大模型角度</translation>
+    </message>
+    <message>
+        <source>Maximum Overhang Hole Area</source>
+        <translation>最大悬垂孔洞面积</translation>
+    </message>
+    <message>
+        <source>Enable Coasting</source>
+        <translation>启用滑行</translation>
+    </message>
+    <message>
+        <source>Coasting Volume</source>
+        <translation>滑行体积</translation>
+    </message>
+    <message>
+        <source>Minimum Volume Before Coasting</source>
+        <translation>滑行前最小体积</translation>
+    </message>
+    <message>
+        <source>Coasting Speed</source>
+        <translation>滑行速度</translation>
+    </message>
+    <message>
+        <source>Fuzzy Skin</source>
+        <translation>绒毛表面</translation>
+    </message>
+    <message>
+        <source>Fuzzy Skin Outside Only</source>
+        <translation>仅外侧绒毛表面</translation>
+    </message>
+    <message>
+        <source>Fuzzy Skin Thickness</source>
+        <translation>绒毛表面厚度</translation>
+    </message>
+    <message>
+        <source>Fuzzy Skin Point Distance</source>
+        <translation>绒毛表面点距离</translation>
+    </message>
+    <message>
+        <source>Enable Bridge Settings</source>
+        <translation>启用桥接设置</translation>
+    </message>
+    <message>
+        <source>Minimum Bridge Wall Length</source>
+        <translation>最小桥接墙长度</translation>
+    </message>
+    <message>
+        <source>Bridge Skin Support Threshold</source>
+        <translation>桥接表层支撑阈值</translation>
+    </message>
+    <message>
+        <source>Bridge Wall Speed</source>
+        <translation>桥接墙速度</translation>
+    </message>
+    <message>
+        <source>Bridge Wall Flow</source>
+        <translation>桥接墙流量</translation>
+    </message>
+    <message>
+        <source>Bridge Skin Speed</source>
+        <translation>桥接表层速度</translation>
+    </message>
+    <message>
+        <source>Bridge Skin Flow</source>
+        <translation>桥接表层流量</translation>
+    </message>
+    <message>
+        <source>Bridge Skin Density</source>
+        <translation>桥接表层密度</translation>
+    </message>
+    <message>
+        <source>Slow Down Overhanging Walls</source>
+        <translation>悬垂墙减速</translation>
+    </message>
+    <message>
+        <source>Overhanging Wall Angle</source>
+        <translation>悬垂墙角度</translation>
+    </message>
+    <message>
+        <source>Overhanging Wall Speed</source>
+        <translation>悬垂墙速度</translation>
+    </message>
+    <message>
+        <source>Minimum Polygon Circumference</source>
+        <translation>最小多边形周长</translation>
+    </message>
+    <message>
+        <source>Flow Rate Compensation</source>
+        <translation>流量补偿</translation>
+    </message>
+    <message>
+        <source>Flow Rate Compensation Max Extrusion Offset</source>
+        <translation>流量补偿最大挤出偏移</translation>
+    </message>
+    <message>
+        <source>Flow Rate Compensation Factor</source>
+        <translation>流量补偿系数</translation>
+    </message>
+    <message>
+        <source>Wire Printing</source>
+        <translation>线框打印</translation>
+    </message>
+    <message>
+        <source>Wire Printing Connection Height</source>
+        <translation>线框打印连接高度</translation>
+    </message>
+    <message>
+        <source>Wire Printing Speed</source>
+        <translation>线框打印速度</translation>
+    </message>
+    <message>
+        <source>Break Up Support In Chunks</source>
+        <translation>将支撑分块</translation>
+    </message>
+    <message>
+        <source>Support Chunk Line Count</source>
+        <translation>支撑块线数</translation>
+    </message>
+    <message>
+        <source>Pressure Advance</source>
+        <translation>压力提前</translation>
+    </message>
+    <message>
+        <source>Pressure Advance Factor</source>
+        <translation>压力提前系数</translation>
+    </message>
+    <message>
+        <source>Scarf Joint Seam</source>
+        <translation>斜接缝</translation>
+    </message>
+    <message>
+        <source>Scarf Seam Length</source>
+        <translation>斜接缝长度</translation>
+    </message>
+    <message>
+        <source>Scarf Seam Steps</source>
+        <translation>斜接缝步数</translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Elliptic</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Marlin</source>
+        <translation>Marlin</translation>
+    </message>
+    <message>
+        <source>Marlin (Volumetric)</source>
+        <translation>Marlin（体积）</translation>
+    </message>
+    <message>
+        <source>RepRap</source>
+        <translation>RepRap</translation>
+    </message>
+    <message>
+        <source>Griffin</source>
+        <translation>Griffin</translation>
+    </message>
+    <message>
+        <source>Repetier</source>
+        <translation>Repetier</translation>
+    </message>
+    <message>
+        <source>Makerbot</source>
+        <translation>Makerbot</translation>
+    </message>
+    <message>
+        <source>Inside To Outside</source>
+        <translation>由内向外</translation>
+    </message>
+    <message>
+        <source>Outside To Inside</source>
+        <translation>由外向内</translation>
+    </message>
+    <message>
+        <source>User Specified</source>
+        <translation>用户指定</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>最短</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Sharpest Corner</source>
+        <translation>最尖角</translation>
+    </message>
+    <message>
+        <source>Back Left</source>
+        <translation>左后</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Back Right</source>
+        <translation>右后</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Front Right</source>
+        <translation>右前</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>Front Left</source>
+        <translation>左前</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Hide Seam</source>
+        <translation>隐藏接缝</translation>
+    </message>
+    <message>
+        <source>Expose Seam</source>
+        <translation>暴露接缝</translation>
+    </message>
+    <message>
+        <source>Hide or Expose Seam</source>
+        <translation>隐藏或暴露接缝</translation>
+    </message>
+    <message>
+        <source>Smart Hiding</source>
+        <translation>智能隐藏</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>同心</translation>
+    </message>
+    <message>
+        <source>Zig Zag</source>
+        <translation>锯齿</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>Tri-Hexagon</source>
+        <translation>三六边形</translation>
+    </message>
+    <message>
+        <source>Cubic</source>
+        <translation>立方体</translation>
+    </message>
+    <message>
+        <source>Cubic Subdivision</source>
+        <translation>立方体细分</translation>
+    </message>
+    <message>
+        <source>Octet</source>
+        <translation>八面体</translation>
+    </message>
+    <message>
+        <source>Quarter Cubic</source>
+        <translation>四分之一立方体</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>十字</translation>
+    </message>
+    <message>
+        <source>Cross 3D</source>
+        <translation>3D 十字</translation>
+    </message>
+    <message>
+        <source>Gyroid</source>
+        <translation>螺旋二十四面体</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>闪电</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Not in Skin</source>
+        <translation>不在表层中</translation>
+    </message>
+    <message>
+        <source>Within Infill</source>
+        <translation>在填充内</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>树状</translation>
+    </message>
+    <message>
+        <source>Touching Buildplate</source>
+        <translation>接触平台</translation>
+    </message>
+    <message>
+        <source>Everywhere</source>
+        <translation>所有位置</translation>
+    </message>
+    <message>
+        <source>X/Y overrides Z</source>
+        <translation>X/Y 优先于 Z</translation>
+    </message>
+    <message>
+        <source>Z overrides X/Y</source>
+        <translation>Z 优先于 X/Y</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Skirt</source>
+        <translation>裙边</translation>
+    </message>
+    <message>
+        <source>Brim</source>
+        <translation>边沿</translation>
+    </message>
+    <message>
+        <source>Raft</source>
+        <translation>底座</translation>
+    </message>
+    <message>
+        <source>All at Once</source>
+        <translation>同时打印</translation>
+    </message>
+    <message>
+        <source>One at a Time</source>
+        <translation>逐个打印</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>两者</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>绝对</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>相对</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中间</translation>
+    </message>
+    <message>
+        <source>Exclusive</source>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>Inclusive</source>
+        <translation>包含</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>完整</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>有限</translation>
+    </message>
+</context>
+<context>
     <name>HubTriggers</name>
     <message>
         <source>Remove all models and their supports from the build plate?</source>

@@ -1938,6 +1938,1865 @@
     </message>
 </context>
 <context>
+    <name>HostSettings</name>
+    <message>
+        <source>Machine</source>
+        <translation>機器</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>外殼</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>耗材</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>空駛</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>冷卻</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支撐</translation>
+    </message>
+    <message>
+        <source>Adhesion</source>
+        <translation>附著</translation>
+    </message>
+    <message>
+        <source>Dual Extrusion</source>
+        <translation>雙擠出</translation>
+    </message>
+    <message>
+        <source>Mesh Fixes</source>
+        <translation>網格修復</translation>
+    </message>
+    <message>
+        <source>Special Modes</source>
+        <translation>特殊模式</translation>
+    </message>
+    <message>
+        <source>Experimental</source>
+        <translation>實驗性</translation>
+    </message>
+    <message>
+        <source>Machine Width</source>
+        <translation>機器寬度</translation>
+    </message>
+    <message>
+        <source>Machine Depth</source>
+        <translation>機器深度</translation>
+    </message>
+    <message>
+        <source>Machine Height</source>
+        <translation>機器高度</translation>
+    </message>
+    <message>
+        <source>Build Plate Shape</source>
+        <translation>平台形狀</translation>
+    </message>
+    <message>
+        <source>Has Heated Build Plate</source>
+        <translation>有熱床</translation>
+    </message>
+    <message>
+        <source>Is Center Origin</source>
+        <translation>原點居中</translation>
+    </message>
+    <message>
+        <source>Number of Extruders</source>
+        <translation>擠出機數量</translation>
+    </message>
+    <message>
+        <source>Nozzle Diameter</source>
+        <translation>噴嘴直徑</translation>
+    </message>
+    <message>
+        <source>G-code Flavor</source>
+        <translation>G 碼風格</translation>
+    </message>
+    <message>
+        <source>Start G-code</source>
+        <translation>開始 G 碼</translation>
+    </message>
+    <message>
+        <source>End G-code</source>
+        <translation>結束 G 碼</translation>
+    </message>
+    <message>
+        <source>Disallowed Areas</source>
+        <translation>禁止區域</translation>
+    </message>
+    <message>
+        <source>Machine Head &amp; Fan Polygon</source>
+        <translation>列印頭和風扇輪廓</translation>
+    </message>
+    <message>
+        <source>Gantry Height</source>
+        <translation>龍門高度</translation>
+    </message>
+    <message>
+        <source>Maximum Speed X</source>
+        <translation>X 軸最大速度</translation>
+    </message>
+    <message>
+        <source>Maximum Speed Y</source>
+        <translation>Y 軸最大速度</translation>
+    </message>
+    <message>
+        <source>Maximum Speed Z</source>
+        <translation>Z 軸最大速度</translation>
+    </message>
+    <message>
+        <source>Maximum Speed E</source>
+        <translation>E 軸最大速度</translation>
+    </message>
+    <message>
+        <source>Maximum Acceleration X</source>
+        <translation>X 軸最大加速度</translation>
+    </message>
+    <message>
+        <source>Maximum Acceleration Y</source>
+        <translation>Y 軸最大加速度</translation>
+    </message>
+    <message>
+        <source>Maximum Acceleration Z</source>
+        <translation>Z 軸最大加速度</translation>
+    </message>
+    <message>
+        <source>Maximum Filament Acceleration</source>
+        <translation>耗材最大加速度</translation>
+    </message>
+    <message>
+        <source>Default X-Y Jerk</source>
+        <translation>預設 X-Y 抖動速度</translation>
+    </message>
+    <message>
+        <source>Default Z Jerk</source>
+        <translation>預設 Z 抖動速度</translation>
+    </message>
+    <message>
+        <source>Minimal Time Standby Temperature</source>
+        <translation>待機溫度最短時間</translation>
+    </message>
+    <message>
+        <source>Layer Height</source>
+        <translation>層高</translation>
+    </message>
+    <message>
+        <source>Initial Layer Height</source>
+        <translation>首層高度</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>線寬</translation>
+    </message>
+    <message>
+        <source>Wall Line Width</source>
+        <translation>牆線寬</translation>
+    </message>
+    <message>
+        <source>Outer Wall Line Width</source>
+        <translation>外牆線寬</translation>
+    </message>
+    <message>
+        <source>Inner Wall(s) Line Width</source>
+        <translation>內牆線寬</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Line Width</source>
+        <translation>頂部/底部線寬</translation>
+    </message>
+    <message>
+        <source>Infill Line Width</source>
+        <translation>填充線寬</translation>
+    </message>
+    <message>
+        <source>Skirt/Brim Line Width</source>
+        <translation>裙邊/邊沿線寬</translation>
+    </message>
+    <message>
+        <source>Support Line Width</source>
+        <translation>支撐線寬</translation>
+    </message>
+    <message>
+        <source>Support Interface Line Width</source>
+        <translation>支撐接觸面線寬</translation>
+    </message>
+    <message>
+        <source>Prime Tower Line Width</source>
+        <translation>擦料塔線寬</translation>
+    </message>
+    <message>
+        <source>Initial Layer Line Width</source>
+        <translation>首層線寬</translation>
+    </message>
+    <message>
+        <source>Use Adaptive Layers</source>
+        <translation>使用自適應層高</translation>
+    </message>
+    <message>
+        <source>Adaptive Layers Maximum Variation</source>
+        <translation>自適應層高最大變化</translation>
+    </message>
+    <message>
+        <source>Adaptive Layers Variation Step Size</source>
+        <translation>自適應層高變化步長</translation>
+    </message>
+    <message>
+        <source>Adaptive Layers Topography Size</source>
+        <translation>自適應層高地形尺寸</translation>
+    </message>
+    <message>
+        <source>Wall Thickness</source>
+        <translation>牆厚</translation>
+    </message>
+    <message>
+        <source>Wall Line Count</source>
+        <translation>牆線數</translation>
+    </message>
+    <message>
+        <source>Outer Wall Wipe Distance</source>
+        <translation>外牆擦拭距離</translation>
+    </message>
+    <message>
+        <source>Outer Wall Extruder</source>
+        <translation>外牆擠出機</translation>
+    </message>
+    <message>
+        <source>Inner Wall Extruder</source>
+        <translation>內牆擠出機</translation>
+    </message>
+    <message>
+        <source>Outer Wall Inset</source>
+        <translation>外牆內縮</translation>
+    </message>
+    <message>
+        <source>Optimize Wall Printing Order</source>
+        <translation>最佳化牆列印順序</translation>
+    </message>
+    <message>
+        <source>Wall Ordering</source>
+        <translation>牆順序</translation>
+    </message>
+    <message>
+        <source>Alternate Extra Wall</source>
+        <translation>交替額外牆</translation>
+    </message>
+    <message>
+        <source>Print Thin Walls</source>
+        <translation>列印薄壁</translation>
+    </message>
+    <message>
+        <source>Minimum Wall Line Width</source>
+        <translation>最小牆線寬</translation>
+    </message>
+    <message>
+        <source>Horizontal Expansion</source>
+        <translation>水平擴展</translation>
+    </message>
+    <message>
+        <source>Initial Layer Horizontal Expansion</source>
+        <translation>首層水平擴展</translation>
+    </message>
+    <message>
+        <source>Hole Horizontal Expansion</source>
+        <translation>孔洞水平擴展</translation>
+    </message>
+    <message>
+        <source>Z Seam Alignment</source>
+        <translation>Z 縫對齊</translation>
+    </message>
+    <message>
+        <source>Z Seam Position</source>
+        <translation>Z 縫位置</translation>
+    </message>
+    <message>
+        <source>Z Seam X</source>
+        <translation>Z 縫 X</translation>
+    </message>
+    <message>
+        <source>Z Seam Y</source>
+        <translation>Z 縫 Y</translation>
+    </message>
+    <message>
+        <source>Seam Corner Preference</source>
+        <translation>縫角偏好</translation>
+    </message>
+    <message>
+        <source>Z Seam Relative</source>
+        <translation>Z 縫相對</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Thickness</source>
+        <translation>頂部/底部厚度</translation>
+    </message>
+    <message>
+        <source>Top Thickness</source>
+        <translation>頂部厚度</translation>
+    </message>
+    <message>
+        <source>Top Layers</source>
+        <translation>頂部層數</translation>
+    </message>
+    <message>
+        <source>Bottom Thickness</source>
+        <translation>底部厚度</translation>
+    </message>
+    <message>
+        <source>Bottom Layers</source>
+        <translation>底部層數</translation>
+    </message>
+    <message>
+        <source>Initial Bottom Layers</source>
+        <translation>初始底部層數</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Pattern</source>
+        <translation>頂部/底部圖案</translation>
+    </message>
+    <message>
+        <source>Bottom Pattern Initial Layer</source>
+        <translation>首層底部圖案</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Line Directions</source>
+        <translation>頂部/底部走線方向</translation>
+    </message>
+    <message>
+        <source>No Skin in Z Gaps</source>
+        <translation>Z 間隙中無表層</translation>
+    </message>
+    <message>
+        <source>Skin Overlap Percentage</source>
+        <translation>表層重疊百分比</translation>
+    </message>
+    <message>
+        <source>Skin Removal Width</source>
+        <translation>表層移除寬度</translation>
+    </message>
+    <message>
+        <source>Skin Expand Distance</source>
+        <translation>表層擴展距離</translation>
+    </message>
+    <message>
+        <source>Minimum Skin Width for Expansion</source>
+        <translation>擴展最小表層寬度</translation>
+    </message>
+    <message>
+        <source>Enable Ironing</source>
+        <translation>啟用熨平</translation>
+    </message>
+    <message>
+        <source>Iron Only Highest Layer</source>
+        <translation>僅熨平最高層</translation>
+    </message>
+    <message>
+        <source>Ironing Pattern</source>
+        <translation>熨平圖案</translation>
+    </message>
+    <message>
+        <source>Ironing Line Spacing</source>
+        <translation>熨平線間距</translation>
+    </message>
+    <message>
+        <source>Ironing Flow</source>
+        <translation>熨平流量</translation>
+    </message>
+    <message>
+        <source>Ironing Inset</source>
+        <translation>熨平內縮</translation>
+    </message>
+    <message>
+        <source>Ironing Speed</source>
+        <translation>熨平速度</translation>
+    </message>
+    <message>
+        <source>Infill Extruder</source>
+        <translation>填充擠出機</translation>
+    </message>
+    <message>
+        <source>Infill Density</source>
+        <translation>填充密度</translation>
+    </message>
+    <message>
+        <source>Infill Line Distance</source>
+        <translation>填充線間距</translation>
+    </message>
+    <message>
+        <source>Infill Pattern</source>
+        <translation>填充圖案</translation>
+    </message>
+    <message>
+        <source>Connect Infill Lines</source>
+        <translation>連接填充線</translation>
+    </message>
+    <message>
+        <source>Connect Infill Polygons</source>
+        <translation>連接填充多邊形</translation>
+    </message>
+    <message>
+        <source>Infill Line Directions</source>
+        <translation>填充走線方向</translation>
+    </message>
+    <message>
+        <source>Infill X Offset</source>
+        <translation>填充 X 偏移</translation>
+    </message>
+    <message>
+        <source>Infill Y Offset</source>
+        <translation>填充 Y 偏移</translation>
+    </message>
+    <message>
+        <source>Randomize Infill Start</source>
+        <translation>隨機填充起點</translation>
+    </message>
+    <message>
+        <source>Infill Line Multiplier</source>
+        <translation>填充線倍增</translation>
+    </message>
+    <message>
+        <source>Extra Infill Wall Count</source>
+        <translation>額外填充牆數</translation>
+    </message>
+    <message>
+        <source>Cubic Subdivision Shell</source>
+        <translation>立方體細分外殼</translation>
+    </message>
+    <message>
+        <source>Infill Overlap Percentage</source>
+        <translation>填充重疊百分比</translation>
+    </message>
+    <message>
+        <source>Infill Wipe Distance</source>
+        <translation>填充擦拭距離</translation>
+    </message>
+    <message>
+        <source>Infill Layer Thickness</source>
+        <translation>填充層厚</translation>
+    </message>
+    <message>
+        <source>Gradual Infill Steps</source>
+        <translation>漸進填充步數</translation>
+    </message>
+    <message>
+        <source>Gradual Infill Step Height</source>
+        <translation>漸進填充步高</translation>
+    </message>
+    <message>
+        <source>Infill Before Walls</source>
+        <translation>先填充後牆</translation>
+    </message>
+    <message>
+        <source>Minimum Infill Area</source>
+        <translation>最小填充面積</translation>
+    </message>
+    <message>
+        <source>Infill Support</source>
+        <translation>填充支撐</translation>
+    </message>
+    <message>
+        <source>Infill Overhang Angle</source>
+        <translation>填充懸垂角度</translation>
+    </message>
+    <message>
+        <source>Skin Edge Support Thickness</source>
+        <translation>表層邊緣支撐厚度</translation>
+    </message>
+    <message>
+        <source>Lightning Infill Support Angle</source>
+        <translation>閃電填充支撐角度</translation>
+    </message>
+    <message>
+        <source>Lightning Infill Prune Angle</source>
+        <translation>閃電填充修剪角度</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>直徑</translation>
+    </message>
+    <message>
+        <source>Auto Temperature</source>
+        <translation>自動溫度</translation>
+    </message>
+    <message>
+        <source>Default Printing Temperature</source>
+        <translation>預設列印溫度</translation>
+    </message>
+    <message>
+        <source>Build Volume Temperature</source>
+        <translation>成型空間溫度</translation>
+    </message>
+    <message>
+        <source>Printing Temperature</source>
+        <translation>列印溫度</translation>
+    </message>
+    <message>
+        <source>Printing Temperature Initial Layer</source>
+        <translation>首層列印溫度</translation>
+    </message>
+    <message>
+        <source>Initial Printing Temperature</source>
+        <translation>起始列印溫度</translation>
+    </message>
+    <message>
+        <source>Final Printing Temperature</source>
+        <translation>最終列印溫度</translation>
+    </message>
+    <message>
+        <source>Extrusion Cool Down Speed Modifier</source>
+        <translation>擠出降溫速度修正</translation>
+    </message>
+    <message>
+        <source>Default Build Plate Temperature</source>
+        <translation>預設熱床溫度</translation>
+    </message>
+    <message>
+        <source>Build Plate Temperature</source>
+        <translation>熱床溫度</translation>
+    </message>
+    <message>
+        <source>Build Plate Temperature Initial Layer</source>
+        <translation>首層熱床溫度</translation>
+    </message>
+    <message>
+        <source>Adhesion Tendency</source>
+        <translation>附著傾向</translation>
+    </message>
+    <message>
+        <source>Surface Energy</source>
+        <translation>表面能</translation>
+    </message>
+    <message>
+        <source>Scaling Factor Shrinkage Compensation</source>
+        <translation>收縮補償縮放係數</translation>
+    </message>
+    <message>
+        <source>Crystalline Material</source>
+        <translation>結晶材料</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>流量</translation>
+    </message>
+    <message>
+        <source>Wall Flow</source>
+        <translation>牆流量</translation>
+    </message>
+    <message>
+        <source>Outer Wall Flow</source>
+        <translation>外牆流量</translation>
+    </message>
+    <message>
+        <source>Inner Wall(s) Flow</source>
+        <translation>內牆流量</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Flow</source>
+        <translation>頂部/底部流量</translation>
+    </message>
+    <message>
+        <source>Infill Flow</source>
+        <translation>填充流量</translation>
+    </message>
+    <message>
+        <source>Skirt/Brim Flow</source>
+        <translation>裙邊/邊沿流量</translation>
+    </message>
+    <message>
+        <source>Support Flow</source>
+        <translation>支撐流量</translation>
+    </message>
+    <message>
+        <source>Support Interface Flow</source>
+        <translation>支撐接觸面流量</translation>
+    </message>
+    <message>
+        <source>Prime Tower Flow</source>
+        <translation>擦料塔流量</translation>
+    </message>
+    <message>
+        <source>Initial Layer Flow</source>
+        <translation>首層流量</translation>
+    </message>
+    <message>
+        <source>Standby Temperature</source>
+        <translation>待機溫度</translation>
+    </message>
+    <message>
+        <source>Break Preparation Retracted Position</source>
+        <translation>斷料準備回抽位置</translation>
+    </message>
+    <message>
+        <source>Break Preparation Retraction Speed</source>
+        <translation>斷料準備回抽速度</translation>
+    </message>
+    <message>
+        <source>Print Speed</source>
+        <translation>列印速度</translation>
+    </message>
+    <message>
+        <source>Infill Speed</source>
+        <translation>填充速度</translation>
+    </message>
+    <message>
+        <source>Wall Speed</source>
+        <translation>牆速度</translation>
+    </message>
+    <message>
+        <source>Outer Wall Speed</source>
+        <translation>外牆速度</translation>
+    </message>
+    <message>
+        <source>Inner Wall Speed</source>
+        <translation>內牆速度</translation>
+    </message>
+    <message>
+        <source>Top Surface Skin Speed</source>
+        <translation>頂面表層速度</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Speed</source>
+        <translation>頂部/底部速度</translation>
+    </message>
+    <message>
+        <source>Support Speed</source>
+        <translation>支撐速度</translation>
+    </message>
+    <message>
+        <source>Support Infill Speed</source>
+        <translation>支撐填充速度</translation>
+    </message>
+    <message>
+        <source>Support Interface Speed</source>
+        <translation>支撐接觸面速度</translation>
+    </message>
+    <message>
+        <source>Prime Tower Speed</source>
+        <translation>擦料塔速度</translation>
+    </message>
+    <message>
+        <source>Travel Speed</source>
+        <translation>空駛速度</translation>
+    </message>
+    <message>
+        <source>Initial Layer Speed</source>
+        <translation>首層速度</translation>
+    </message>
+    <message>
+        <source>Initial Layer Print Speed</source>
+        <translation>首層列印速度</translation>
+    </message>
+    <message>
+        <source>Initial Layer Travel Speed</source>
+        <translation>首層空駛速度</translation>
+    </message>
+    <message>
+        <source>Skirt/Brim Speed</source>
+        <translation>裙邊/邊沿速度</translation>
+    </message>
+    <message>
+        <source>Z Hop Speed</source>
+        <translation>Z 抬升速度</translation>
+    </message>
+    <message>
+        <source>Number of Slower Layers</source>
+        <translation>慢速層數</translation>
+    </message>
+    <message>
+        <source>Equalize Filament Flow</source>
+        <translation>均衡耗材流量</translation>
+    </message>
+    <message>
+        <source>Flow Equalization Ratio</source>
+        <translation>流量均衡比例</translation>
+    </message>
+    <message>
+        <source>Enable Acceleration Control</source>
+        <translation>啟用加速度控制</translation>
+    </message>
+    <message>
+        <source>Print Acceleration</source>
+        <translation>列印加速度</translation>
+    </message>
+    <message>
+        <source>Infill Acceleration</source>
+        <translation>填充加速度</translation>
+    </message>
+    <message>
+        <source>Wall Acceleration</source>
+        <translation>牆加速度</translation>
+    </message>
+    <message>
+        <source>Outer Wall Acceleration</source>
+        <translation>外牆加速度</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Acceleration</source>
+        <translation>頂部/底部加速度</translation>
+    </message>
+    <message>
+        <source>Support Acceleration</source>
+        <translation>支撐加速度</translation>
+    </message>
+    <message>
+        <source>Travel Acceleration</source>
+        <translation>空駛加速度</translation>
+    </message>
+    <message>
+        <source>Initial Layer Acceleration</source>
+        <translation>首層加速度</translation>
+    </message>
+    <message>
+        <source>Enable Jerk Control</source>
+        <translation>啟用抖動速度控制</translation>
+    </message>
+    <message>
+        <source>Print Jerk</source>
+        <translation>列印抖動速度</translation>
+    </message>
+    <message>
+        <source>Infill Jerk</source>
+        <translation>填充抖動速度</translation>
+    </message>
+    <message>
+        <source>Wall Jerk</source>
+        <translation>牆抖動速度</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Jerk</source>
+        <translation>頂部/底部抖動速度</translation>
+    </message>
+    <message>
+        <source>Travel Jerk</source>
+        <translation>空駛抖動速度</translation>
+    </message>
+    <message>
+        <source>Initial Layer Jerk</source>
+        <translation>首層抖動速度</translation>
+    </message>
+    <message>
+        <source>Small Feature Speed</source>
+        <translation>小特徵速度</translation>
+    </message>
+    <message>
+        <source>Small Feature Initial Layer Speed</source>
+        <translation>小特徵首層速度</translation>
+    </message>
+    <message>
+        <source>Small Feature Max Length</source>
+        <translation>小特徵最大長度</translation>
+    </message>
+    <message>
+        <source>Enable Retraction</source>
+        <translation>啟用回抽</translation>
+    </message>
+    <message>
+        <source>Retract at Layer Change</source>
+        <translation>換層時回抽</translation>
+    </message>
+    <message>
+        <source>Retraction Distance</source>
+        <translation>回抽距離</translation>
+    </message>
+    <message>
+        <source>Retraction Speed</source>
+        <translation>回抽速度</translation>
+    </message>
+    <message>
+        <source>Retraction Retract Speed</source>
+        <translation>回抽速度（抽回）</translation>
+    </message>
+    <message>
+        <source>Retraction Prime Speed</source>
+        <translation>回抽裝填速度</translation>
+    </message>
+    <message>
+        <source>Retraction Extra Prime Amount</source>
+        <translation>回抽額外裝填量</translation>
+    </message>
+    <message>
+        <source>Retraction Minimum Travel</source>
+        <translation>回抽最小空駛</translation>
+    </message>
+    <message>
+        <source>Maximum Retraction Count</source>
+        <translation>最大回抽次數</translation>
+    </message>
+    <message>
+        <source>Minimum Extrusion Distance Window</source>
+        <translation>最小擠出距離視窗</translation>
+    </message>
+    <message>
+        <source>Z Hop Height</source>
+        <translation>Z 抬升高度</translation>
+    </message>
+    <message>
+        <source>Z Hop When Retracted</source>
+        <translation>回抽時 Z 抬升</translation>
+    </message>
+    <message>
+        <source>Z Hop Only Over Printed Parts</source>
+        <translation>僅在已列印部分上 Z 抬升</translation>
+    </message>
+    <message>
+        <source>Z Hop After Extruder Switch</source>
+        <translation>切換擠出機後 Z 抬升</translation>
+    </message>
+    <message>
+        <source>Combing Mode</source>
+        <translation>梳理模式</translation>
+    </message>
+    <message>
+        <source>Max Comb Distance With No Retract</source>
+        <translation>不回抽的最大梳理距離</translation>
+    </message>
+    <message>
+        <source>Retract Before Outer Wall</source>
+        <translation>外牆前回抽</translation>
+    </message>
+    <message>
+        <source>Avoid Printed Parts When Traveling</source>
+        <translation>空駛時避開已列印部分</translation>
+    </message>
+    <message>
+        <source>Avoid Supports When Traveling</source>
+        <translation>空駛時避開支撐</translation>
+    </message>
+    <message>
+        <source>Travel Avoid Distance</source>
+        <translation>空駛避讓距離</translation>
+    </message>
+    <message>
+        <source>Layer Start Position</source>
+        <translation>層起點位置</translation>
+    </message>
+    <message>
+        <source>Layer Start X</source>
+        <translation>層起點 X</translation>
+    </message>
+    <message>
+        <source>Layer Start Y</source>
+        <translation>層起點 Y</translation>
+    </message>
+    <message>
+        <source>Wipe Nozzle Between Layers</source>
+        <translation>層間擦拭噴嘴</translation>
+    </message>
+    <message>
+        <source>Wipe Move Distance</source>
+        <translation>擦拭移動距離</translation>
+    </message>
+    <message>
+        <source>Wipe Repeat Count</source>
+        <translation>擦拭重複次數</translation>
+    </message>
+    <message>
+        <source>Enable Print Cooling</source>
+        <translation>啟用列印冷卻</translation>
+    </message>
+    <message>
+        <source>Fan Speed</source>
+        <translation>風扇速度</translation>
+    </message>
+    <message>
+        <source>Regular Fan Speed</source>
+        <translation>常規風扇速度</translation>
+    </message>
+    <message>
+        <source>Maximum Fan Speed</source>
+        <translation>最大風扇速度</translation>
+    </message>
+    <message>
+        <source>Regular/Maximum Fan Speed Threshold</source>
+        <translation>常規/最大風扇速度閾值</translation>
+    </message>
+    <message>
+        <source>Initial Fan Speed</source>
+        <translation>初始風扇速度</translation>
+    </message>
+    <message>
+        <source>Regular Fan Speed at Height</source>
+        <translation>達到常規風扇速度的高度</translation>
+    </message>
+    <message>
+        <source>Regular Fan Speed at Layer</source>
+        <translation>達到常規風扇速度的層</translation>
+    </message>
+    <message>
+        <source>Minimum Layer Time</source>
+        <translation>最短單層時間</translation>
+    </message>
+    <message>
+        <source>Minimum Speed</source>
+        <translation>最低速度</translation>
+    </message>
+    <message>
+        <source>Lift Head</source>
+        <translation>抬起列印頭</translation>
+    </message>
+    <message>
+        <source>Small Layer Printing Temperature</source>
+        <translation>小層列印溫度</translation>
+    </message>
+    <message>
+        <source>Small Layer Minimum Temperature</source>
+        <translation>小層最低溫度</translation>
+    </message>
+    <message>
+        <source>Bridge Fan Override</source>
+        <translation>橋接風扇覆蓋</translation>
+    </message>
+    <message>
+        <source>Bridge Fan Speed</source>
+        <translation>橋接風扇速度</translation>
+    </message>
+    <message>
+        <source>Overhang Fan Speed</source>
+        <translation>懸垂風扇速度</translation>
+    </message>
+    <message>
+        <source>Overhang Fan Angle</source>
+        <translation>懸垂風扇角度</translation>
+    </message>
+    <message>
+        <source>Cooling Fan Number</source>
+        <translation>冷卻風扇編號</translation>
+    </message>
+    <message>
+        <source>Fan Kick-Start</source>
+        <translation>風扇啟動加速</translation>
+    </message>
+    <message>
+        <source>Fan Kick-Start Time</source>
+        <translation>風扇啟動加速時間</translation>
+    </message>
+    <message>
+        <source>Generate Support</source>
+        <translation>產生支撐</translation>
+    </message>
+    <message>
+        <source>Support Extruder</source>
+        <translation>支撐擠出機</translation>
+    </message>
+    <message>
+        <source>Support Infill Extruder</source>
+        <translation>支撐填充擠出機</translation>
+    </message>
+    <message>
+        <source>First Layer Support Extruder</source>
+        <translation>首層支撐擠出機</translation>
+    </message>
+    <message>
+        <source>Support Interface Extruder</source>
+        <translation>支撐接觸面擠出機</translation>
+    </message>
+    <message>
+        <source>Support Structure</source>
+        <translation>支撐結構</translation>
+    </message>
+    <message>
+        <source>Support Placement</source>
+        <translation>支撐放置</translation>
+    </message>
+    <message>
+        <source>Support Overhang Angle</source>
+        <translation>支撐懸垂角度</translation>
+    </message>
+    <message>
+        <source>Support Pattern</source>
+        <translation>支撐圖案</translation>
+    </message>
+    <message>
+        <source>Support Wall Line Count</source>
+        <translation>支撐牆線數</translation>
+    </message>
+    <message>
+        <source>Connect Support Lines</source>
+        <translation>連接支撐線</translation>
+    </message>
+    <message>
+        <source>Connect Support ZigZags</source>
+        <translation>連接支撐鋸齒線</translation>
+    </message>
+    <message>
+        <source>Support Density</source>
+        <translation>支撐密度</translation>
+    </message>
+    <message>
+        <source>Support Line Distance</source>
+        <translation>支撐線間距</translation>
+    </message>
+    <message>
+        <source>Support Infill Line Directions</source>
+        <translation>支撐填充走線方向</translation>
+    </message>
+    <message>
+        <source>Support Z Distance</source>
+        <translation>支撐 Z 距離</translation>
+    </message>
+    <message>
+        <source>Support Top Distance</source>
+        <translation>支撐頂部距離</translation>
+    </message>
+    <message>
+        <source>Support Bottom Distance</source>
+        <translation>支撐底部距離</translation>
+    </message>
+    <message>
+        <source>Support X/Y Distance</source>
+        <translation>支撐 X/Y 距離</translation>
+    </message>
+    <message>
+        <source>Support Distance Priority</source>
+        <translation>支撐距離優先順序</translation>
+    </message>
+    <message>
+        <source>Minimum Support X/Y Distance</source>
+        <translation>最小支撐 X/Y 距離</translation>
+    </message>
+    <message>
+        <source>Support Stair Step Height</source>
+        <translation>支撐階梯高度</translation>
+    </message>
+    <message>
+        <source>Support Join Distance</source>
+        <translation>支撐合併距離</translation>
+    </message>
+    <message>
+        <source>Support Horizontal Expansion</source>
+        <translation>支撐水平擴展</translation>
+    </message>
+    <message>
+        <source>Support Infill Layer Thickness</source>
+        <translation>支撐填充層厚</translation>
+    </message>
+    <message>
+        <source>Gradual Support Infill Steps</source>
+        <translation>漸進支撐填充步數</translation>
+    </message>
+    <message>
+        <source>Minimum Support Area</source>
+        <translation>最小支撐面積</translation>
+    </message>
+    <message>
+        <source>Enable Support Interface</source>
+        <translation>啟用支撐接觸面</translation>
+    </message>
+    <message>
+        <source>Enable Support Roof</source>
+        <translation>啟用支撐頂板</translation>
+    </message>
+    <message>
+        <source>Enable Support Floor</source>
+        <translation>啟用支撐底板</translation>
+    </message>
+    <message>
+        <source>Support Interface Thickness</source>
+        <translation>支撐接觸面厚度</translation>
+    </message>
+    <message>
+        <source>Support Interface Density</source>
+        <translation>支撐接觸面密度</translation>
+    </message>
+    <message>
+        <source>Support Interface Pattern</source>
+        <translation>支撐接觸面圖案</translation>
+    </message>
+    <message>
+        <source>Minimum Support Interface Area</source>
+        <translation>最小支撐接觸面面積</translation>
+    </message>
+    <message>
+        <source>Use Towers</source>
+        <translation>使用塔</translation>
+    </message>
+    <message>
+        <source>Tower Diameter</source>
+        <translation>塔直徑</translation>
+    </message>
+    <message>
+        <source>Maximum Tower-Supported Diameter</source>
+        <translation>塔支撐最大直徑</translation>
+    </message>
+    <message>
+        <source>Tower Roof Angle</source>
+        <translation>塔頂角度</translation>
+    </message>
+    <message>
+        <source>Drop Down Support Mesh</source>
+        <translation>下延支撐網格</translation>
+    </message>
+    <message>
+        <source>Tree Support Branch Angle</source>
+        <translation>樹狀支撐分支角度</translation>
+    </message>
+    <message>
+        <source>Tree Support Branch Diameter</source>
+        <translation>樹狀支撐分支直徑</translation>
+    </message>
+    <message>
+        <source>Tree Support Tip Diameter</source>
+        <translation>樹狀支撐末端直徑</translation>
+    </message>
+    <message>
+        <source>Tree Support Trunk Diameter</source>
+        <translation>樹狀支撐主幹直徑</translation>
+    </message>
+    <message>
+        <source>Tree Support Branch Diameter Angle</source>
+        <translation>樹狀支撐分支直徑角度</translation>
+    </message>
+    <message>
+        <source>Tree Support Collision Resolution</source>
+        <translation>樹狀支撐碰撞解析度</translation>
+    </message>
+    <message>
+        <source>Conical Support Angle</source>
+        <translation>錐形支撐角度</translation>
+    </message>
+    <message>
+        <source>Enable Conical Support</source>
+        <translation>啟用錐形支撐</translation>
+    </message>
+    <message>
+        <source>Support Brim Width</source>
+        <translation>支撐邊沿寬度</translation>
+    </message>
+    <message>
+        <source>Enable Support Brim</source>
+        <translation>啟用支撐邊沿</translation>
+    </message>
+    <message>
+        <source>Fan Speed Override</source>
+        <translation>風扇速度覆蓋</translation>
+    </message>
+    <message>
+        <source>Supported Skin Fan Speed</source>
+        <translation>被支撐表層風扇速度</translation>
+    </message>
+    <message>
+        <source>Build Plate Adhesion Extruder</source>
+        <translation>平台附著擠出機</translation>
+    </message>
+    <message>
+        <source>Build Plate Adhesion Type</source>
+        <translation>平台附著類型</translation>
+    </message>
+    <message>
+        <source>Enable Prime Blob</source>
+        <translation>啟用裝填料滴</translation>
+    </message>
+    <message>
+        <source>Skirt Line Count</source>
+        <translation>裙邊線數</translation>
+    </message>
+    <message>
+        <source>Skirt Distance</source>
+        <translation>裙邊距離</translation>
+    </message>
+    <message>
+        <source>Skirt/Brim Minimum Length</source>
+        <translation>裙邊/邊沿最小長度</translation>
+    </message>
+    <message>
+        <source>Brim Width</source>
+        <translation>邊沿寬度</translation>
+    </message>
+    <message>
+        <source>Brim Line Count</source>
+        <translation>邊沿線數</translation>
+    </message>
+    <message>
+        <source>Brim Distance</source>
+        <translation>邊沿距離</translation>
+    </message>
+    <message>
+        <source>Brim Replaces Support</source>
+        <translation>邊沿替代支撐</translation>
+    </message>
+    <message>
+        <source>Brim Only on Outside</source>
+        <translation>僅在外側列印邊沿</translation>
+    </message>
+    <message>
+        <source>Raft Extra Margin</source>
+        <translation>底座額外邊距</translation>
+    </message>
+    <message>
+        <source>Raft Smoothing</source>
+        <translation>底座平滑</translation>
+    </message>
+    <message>
+        <source>Raft Air Gap</source>
+        <translation>底座空隙</translation>
+    </message>
+    <message>
+        <source>Initial Layer Z Overlap</source>
+        <translation>首層 Z 重疊</translation>
+    </message>
+    <message>
+        <source>Raft Top Layers</source>
+        <translation>底座頂層數</translation>
+    </message>
+    <message>
+        <source>Raft Top Layer Thickness</source>
+        <translation>底座頂層厚度</translation>
+    </message>
+    <message>
+        <source>Raft Top Line Width</source>
+        <translation>底座頂層線寬</translation>
+    </message>
+    <message>
+        <source>Raft Middle Thickness</source>
+        <translation>底座中間層厚度</translation>
+    </message>
+    <message>
+        <source>Raft Middle Line Width</source>
+        <translation>底座中間層線寬</translation>
+    </message>
+    <message>
+        <source>Raft Base Thickness</source>
+        <translation>底座基礎層厚度</translation>
+    </message>
+    <message>
+        <source>Raft Base Line Width</source>
+        <translation>底座基礎層線寬</translation>
+    </message>
+    <message>
+        <source>Raft Print Speed</source>
+        <translation>底座列印速度</translation>
+    </message>
+    <message>
+        <source>Raft Fan Speed</source>
+        <translation>底座風扇速度</translation>
+    </message>
+    <message>
+        <source>Enable Prime Tower</source>
+        <translation>啟用擦料塔</translation>
+    </message>
+    <message>
+        <source>Prime Tower Size</source>
+        <translation>擦料塔尺寸</translation>
+    </message>
+    <message>
+        <source>Prime Tower Minimum Volume</source>
+        <translation>擦料塔最小體積</translation>
+    </message>
+    <message>
+        <source>Prime Tower X Position</source>
+        <translation>擦料塔 X 位置</translation>
+    </message>
+    <message>
+        <source>Prime Tower Y Position</source>
+        <translation>擦料塔 Y 位置</translation>
+    </message>
+    <message>
+        <source>Wipe Inactive Nozzle on Prime Tower</source>
+        <translation>在擦料塔上擦拭閒置噴嘴</translation>
+    </message>
+    <message>
+        <source>Prime Tower Brim</source>
+        <translation>擦料塔邊沿</translation>
+    </message>
+    <message>
+        <source>Enable Ooze Shield</source>
+        <translation>啟用防漏罩</translation>
+    </message>
+    <message>
+        <source>Ooze Shield Angle</source>
+        <translation>防漏罩角度</translation>
+    </message>
+    <message>
+        <source>Ooze Shield Distance</source>
+        <translation>防漏罩距離</translation>
+    </message>
+    <message>
+        <source>Nozzle Switch Retraction Distance</source>
+        <translation>噴嘴切換回抽距離</translation>
+    </message>
+    <message>
+        <source>Nozzle Switch Retraction Speed</source>
+        <translation>噴嘴切換回抽速度</translation>
+    </message>
+    <message>
+        <source>Nozzle Switch Extra Prime Amount</source>
+        <translation>噴嘴切換額外裝填量</translation>
+    </message>
+    <message>
+        <source>Union Overlapping Volumes</source>
+        <translation>合併重疊體積</translation>
+    </message>
+    <message>
+        <source>Remove All Holes</source>
+        <translation>移除所有孔洞</translation>
+    </message>
+    <message>
+        <source>Extensive Stitching</source>
+        <translation>廣泛縫合</translation>
+    </message>
+    <message>
+        <source>Keep Disconnected Faces</source>
+        <translation>保留斷開的面</translation>
+    </message>
+    <message>
+        <source>Merged Meshes Overlap</source>
+        <translation>合併網格重疊</translation>
+    </message>
+    <message>
+        <source>Remove Mesh Intersection</source>
+        <translation>移除網格交叉</translation>
+    </message>
+    <message>
+        <source>Alternate Mesh Removal</source>
+        <translation>交替網格移除</translation>
+    </message>
+    <message>
+        <source>Remove Empty First Layers</source>
+        <translation>移除空白首層</translation>
+    </message>
+    <message>
+        <source>Maximum Resolution</source>
+        <translation>最大解析度</translation>
+    </message>
+    <message>
+        <source>Maximum Travel Resolution</source>
+        <translation>最大空駛解析度</translation>
+    </message>
+    <message>
+        <source>Maximum Deviation</source>
+        <translation>最大偏差</translation>
+    </message>
+    <message>
+        <source>Maximum Extrusion Area Deviation</source>
+        <translation>最大擠出面積偏差</translation>
+    </message>
+    <message>
+        <source>Print Sequence</source>
+        <translation>列印順序</translation>
+    </message>
+    <message>
+        <source>Infill Mesh</source>
+        <translation>填充網格</translation>
+    </message>
+    <message>
+        <source>Mesh Processing Rank</source>
+        <translation>網格處理等級</translation>
+    </message>
+    <message>
+        <source>Cutting Mesh</source>
+        <translation>切割網格</translation>
+    </message>
+    <message>
+        <source>Mold</source>
+        <translation>模具</translation>
+    </message>
+    <message>
+        <source>Minimal Mold Width</source>
+        <translation>最小模具寬度</translation>
+    </message>
+    <message>
+        <source>Mold Roof Height</source>
+        <translation>模具頂部高度</translation>
+    </message>
+    <message>
+        <source>Mold Angle</source>
+        <translation>模具角度</translation>
+    </message>
+    <message>
+        <source>Support Mesh</source>
+        <translation>支撐網格</translation>
+    </message>
+    <message>
+        <source>Anti Overhang Mesh</source>
+        <translation>防懸垂網格</translation>
+    </message>
+    <message>
+        <source>Surface Mode</source>
+        <translation>表面模式</translation>
+    </message>
+    <message>
+        <source>Spiralize Outer Contour</source>
+        <translation>螺旋化外輪廓</translation>
+    </message>
+    <message>
+        <source>Smooth Spiralized Contours</source>
+        <translation>平滑螺旋化輪廓</translation>
+    </message>
+    <message>
+        <source>Extrusion Mode</source>
+        <translation>擠出模式</translation>
+    </message>
+    <message>
+        <source>Job Name Suffix</source>
+        <translation>任務名稱字尾</translation>
+    </message>
+    <message>
+        <source>Tree Support (legacy)</source>
+        <translation>樹狀支撐（舊版）</translation>
+    </message>
+    <message>
+        <source>Slicing Tolerance Control</source>
+        <translation>切片公差控制</translation>
+    </message>
+    <message>
+        <source>Slicing Tolerance</source>
+        <translation>切片公差</translation>
+    </message>
+    <message>
+        <source>Top Surface Skin Line Width</source>
+        <translation>頂面表層線寬</translation>
+    </message>
+    <message>
+        <source>Top Surface Skin Layers</source>
+        <translation>頂面表層層數</translation>
+    </message>
+    <message>
+        <source>Top Surface Skin Pattern</source>
+        <translation>頂面表層圖案</translation>
+    </message>
+    <message>
+        <source>Enable Draft Shield</source>
+        <translation>啟用防風罩</translation>
+    </message>
+    <message>
+        <source>Draft Shield X/Y Distance</source>
+        <translation>防風罩 X/Y 距離</translation>
+    </message>
+    <message>
+        <source>Draft Shield Limitation</source>
+        <translation>防風罩限制</translation>
+    </message>
+    <message>
+        <source>Draft Shield Height</source>
+        <translation>防風罩高度</translation>
+    </message>
+    <message>
+        <source>Make Overhang Printable</source>
+        <translation>使懸垂可列印</translation>
+    </message>
+    <message>
+        <source>Maximum Model Angle</source>
+        <translation>最大模型角度</translation>
+    </message>
+    <message>
+        <source>Maximum Overhang Hole Area</source>
+        <translation>最大懸垂孔洞面積</translation>
+    </message>
+    <message>
+        <source>Enable Coasting</source>
+        <translation>啟用滑行</translation>
+    </message>
+    <message>
+        <source>Coasting Volume</source>
+        <translation>滑行體積</translation>
+    </message>
+    <message>
+        <source>Minimum Volume Before Coasting</source>
+        <translation>滑行前最小體積</translation>
+    </message>
+    <message>
+        <source>Coasting Speed</source>
+        <translation>滑行速度</translation>
+    </message>
+    <message>
+        <source>Fuzzy Skin</source>
+        <translation>絨毛表面</translation>
+    </message>
+    <message>
+        <source>Fuzzy Skin Outside Only</source>
+        <translation>僅外側絨毛表面</translation>
+    </message>
+    <message>
+        <source>Fuzzy Skin Thickness</source>
+        <translation>絨毛表面厚度</translation>
+    </message>
+    <message>
+        <source>Fuzzy Skin Point Distance</source>
+        <translation>絨毛表面點距離</translation>
+    </message>
+    <message>
+        <source>Enable Bridge Settings</source>
+        <translation>啟用橋接設定</translation>
+    </message>
+    <message>
+        <source>Minimum Bridge Wall Length</source>
+        <translation>最小橋接牆長度</translation>
+    </message>
+    <message>
+        <source>Bridge Skin Support Threshold</source>
+        <translation>橋接表層支撐閾值</translation>
+    </message>
+    <message>
+        <source>Bridge Wall Speed</source>
+        <translation>橋接牆速度</translation>
+    </message>
+    <message>
+        <source>Bridge Wall Flow</source>
+        <translation>橋接牆流量</translation>
+    </message>
+    <message>
+        <source>Bridge Skin Speed</source>
+        <translation>橋接表層速度</translation>
+    </message>
+    <message>
+        <source>Bridge Skin Flow</source>
+        <translation>橋接表層流量</translation>
+    </message>
+    <message>
+        <source>Bridge Skin Density</source>
+        <translation>橋接表層密度</translation>
+    </message>
+    <message>
+        <source>Slow Down Overhanging Walls</source>
+        <translation>懸垂牆減速</translation>
+    </message>
+    <message>
+        <source>Overhanging Wall Angle</source>
+        <translation>懸垂牆角度</translation>
+    </message>
+    <message>
+        <source>Overhanging Wall Speed</source>
+        <translation>懸垂牆速度</translation>
+    </message>
+    <message>
+        <source>Minimum Polygon Circumference</source>
+        <translation>最小多邊形周長</translation>
+    </message>
+    <message>
+        <source>Flow Rate Compensation</source>
+        <translation>流量補償</translation>
+    </message>
+    <message>
+        <source>Flow Rate Compensation Max Extrusion Offset</source>
+        <translation>流量補償最大擠出偏移</translation>
+    </message>
+    <message>
+        <source>Flow Rate Compensation Factor</source>
+        <translation>流量補償係數</translation>
+    </message>
+    <message>
+        <source>Wire Printing</source>
+        <translation>線框列印</translation>
+    </message>
+    <message>
+        <source>Wire Printing Connection Height</source>
+        <translation>線框列印連線高度</translation>
+    </message>
+    <message>
+        <source>Wire Printing Speed</source>
+        <translation>線框列印速度</translation>
+    </message>
+    <message>
+        <source>Break Up Support In Chunks</source>
+        <translation>將支撐分塊</translation>
+    </message>
+    <message>
+        <source>Support Chunk Line Count</source>
+        <translation>支撐塊線數</translation>
+    </message>
+    <message>
+        <source>Pressure Advance</source>
+        <translation>壓力提前</translation>
+    </message>
+    <message>
+        <source>Pressure Advance Factor</source>
+        <translation>壓力提前係數</translation>
+    </message>
+    <message>
+        <source>Scarf Joint Seam</source>
+        <translation>斜接縫</translation>
+    </message>
+    <message>
+        <source>Scarf Seam Length</source>
+        <translation>斜接縫長度</translation>
+    </message>
+    <message>
+        <source>Scarf Seam Steps</source>
+        <translation>斜接縫步數</translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Elliptic</source>
+        <translation>橢圓</translation>
+    </message>
+    <message>
+        <source>Marlin</source>
+        <translation>Marlin</translation>
+    </message>
+    <message>
+        <source>Marlin (Volumetric)</source>
+        <translation>Marlin（體積）</translation>
+    </message>
+    <message>
+        <source>RepRap</source>
+        <translation>RepRap</translation>
+    </message>
+    <message>
+        <source>Griffin</source>
+        <translation>Griffin</translation>
+    </message>
+    <message>
+        <source>Repetier</source>
+        <translation>Repetier</translation>
+    </message>
+    <message>
+        <source>Makerbot</source>
+        <translation>Makerbot</translation>
+    </message>
+    <message>
+        <source>Inside To Outside</source>
+        <translation>由內向外</translation>
+    </message>
+    <message>
+        <source>Outside To Inside</source>
+        <translation>由外向內</translation>
+    </message>
+    <message>
+        <source>User Specified</source>
+        <translation>使用者指定</translation>
+    </message>
+    <message>
+        <source>Shortest</source>
+        <translation>最短</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>隨機</translation>
+    </message>
+    <message>
+        <source>Sharpest Corner</source>
+        <translation>最尖角</translation>
+    </message>
+    <message>
+        <source>Back Left</source>
+        <translation>左後</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Back Right</source>
+        <translation>右後</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Front Right</source>
+        <translation>右前</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>Front Left</source>
+        <translation>左前</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Hide Seam</source>
+        <translation>隱藏接縫</translation>
+    </message>
+    <message>
+        <source>Expose Seam</source>
+        <translation>暴露接縫</translation>
+    </message>
+    <message>
+        <source>Hide or Expose Seam</source>
+        <translation>隱藏或暴露接縫</translation>
+    </message>
+    <message>
+        <source>Smart Hiding</source>
+        <translation>智慧隱藏</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>同心</translation>
+    </message>
+    <message>
+        <source>Zig Zag</source>
+        <translation>鋸齒</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>網格</translation>
+    </message>
+    <message>
+        <source>Triangles</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>Tri-Hexagon</source>
+        <translation>三六邊形</translation>
+    </message>
+    <message>
+        <source>Cubic</source>
+        <translation>立方體</translation>
+    </message>
+    <message>
+        <source>Cubic Subdivision</source>
+        <translation>立方體細分</translation>
+    </message>
+    <message>
+        <source>Octet</source>
+        <translation>八面體</translation>
+    </message>
+    <message>
+        <source>Quarter Cubic</source>
+        <translation>四分之一立方體</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>十字</translation>
+    </message>
+    <message>
+        <source>Cross 3D</source>
+        <translation>3D 十字</translation>
+    </message>
+    <message>
+        <source>Gyroid</source>
+        <translation>螺旋二十四面體</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>閃電</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Not in Skin</source>
+        <translation>不在表層中</translation>
+    </message>
+    <message>
+        <source>Within Infill</source>
+        <translation>在填充內</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>樹狀</translation>
+    </message>
+    <message>
+        <source>Touching Buildplate</source>
+        <translation>接觸平台</translation>
+    </message>
+    <message>
+        <source>Everywhere</source>
+        <translation>所有位置</translation>
+    </message>
+    <message>
+        <source>X/Y overrides Z</source>
+        <translation>X/Y 優先於 Z</translation>
+    </message>
+    <message>
+        <source>Z overrides X/Y</source>
+        <translation>Z 優先於 X/Y</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>Skirt</source>
+        <translation>裙邊</translation>
+    </message>
+    <message>
+        <source>Brim</source>
+        <translation>邊沿</translation>
+    </message>
+    <message>
+        <source>Raft</source>
+        <translation>底座</translation>
+    </message>
+    <message>
+        <source>All at Once</source>
+        <translation>同時列印</translation>
+    </message>
+    <message>
+        <source>One at a Time</source>
+        <translation>逐個列印</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>表面</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>兩者</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>絕對</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>相對</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中間</translation>
+    </message>
+    <message>
+        <source>Exclusive</source>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>Inclusive</source>
+        <translation>包含</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>完整</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>有限</translation>
+    </message>
+</context>
+<context>
     <name>HubTriggers</name>
     <message>
         <source>Remove all models and their supports from the build plate?</source>

@@ -4,8 +4,10 @@
 
 The texts come from the component files and their scripts (qsTr,
 QT_TR_NOOP, qsTranslate and QT_TRANSLATE_NOOP; the context is the file's
-base name unless the call names one), the host's QML, the gallery fixtures
-and the menu names of host/data/commands.json (context "HostCommands"). The
+base name unless the call names one), the host's QML, the gallery fixtures,
+the menu names of host/data/commands.json (context "HostCommands") and the
+setting categories, labels and choices of host/data/settings.json (context
+"HostSettings"; their descriptions stay English for now). The
 translations come from phrases.tsv next to this script: one text a line,
 English, 简体中文 and 繁體中文 separated by tabs, with "\\n" for a line
 break. A phrase also serves a text that only differs from it by white space
@@ -93,6 +95,26 @@ def command_texts():
     return {"HostCommands": names}
 
 
+def setting_texts():
+    with open(os.path.join(ROOT, "host/data/settings.json"), encoding="utf-8") as f:
+        data = json.load(f)
+    names = []
+
+    def add(text):
+        if isinstance(text, str) and text and text not in names:
+            names.append(text)
+
+    for c in data.get("classTypes", []):
+        add(c)
+    for s in data.get("settings", []):
+        add(s.get("label"))
+    for s in data.get("settings", []):
+        for option in s.get("options") or []:
+            if isinstance(option, list) and len(option) == 2:
+                add(option[1])
+    return {"HostSettings": names}
+
+
 def phrases():
     table = {}
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "phrases.tsv"), encoding="utf-8") as f:
@@ -122,6 +144,7 @@ def lookup(table, text):
 def main():
     texts = qml_texts()
     texts.update(command_texts())
+    texts.update(setting_texts())
     table = phrases()
     missing = set()
     for lang, column in LANGS:
