@@ -3532,6 +3532,1542 @@
         <translation>斜接缝步数</translation>
     </message>
     <message>
+        <source>The width (X direction) of the printable area.</source>
+        <translation>可打印区域的宽度（X 方向）。</translation>
+    </message>
+    <message>
+        <source>The depth (Y direction) of the printable area.</source>
+        <translation>可打印区域的深度（Y 方向）。</translation>
+    </message>
+    <message>
+        <source>The height (Z direction) of the printable area.</source>
+        <translation>可打印区域的高度（Z 方向）。</translation>
+    </message>
+    <message>
+        <source>The shape of the build plate without taking unprintable areas into account.</source>
+        <translation>平台的形状，不考虑不可打印区域。</translation>
+    </message>
+    <message>
+        <source>Whether the machine has a heated build plate present.</source>
+        <translation>机器是否带有热床。</translation>
+    </message>
+    <message>
+        <source>Whether the X/Y coordinates of the zero position of the printer is at the center of the printable area.</source>
+        <translation>打印机零点的 X/Y 坐标是否位于可打印区域的中心。</translation>
+    </message>
+    <message>
+        <source>Number of extruder trains. An extruder train is the combination of a feeder, bowden tube and nozzle.</source>
+        <translation>挤出机组的数量。挤出机组是送料器、导料管和喷嘴的组合。</translation>
+    </message>
+    <message>
+        <source>The inner diameter of the nozzle. Change this setting when using a non-standard nozzle size.</source>
+        <translation>喷嘴的内径。使用非标准尺寸喷嘴时请更改此设置。</translation>
+    </message>
+    <message>
+        <source>The type of G-code to be generated.</source>
+        <translation>要生成的 G 代码类型。</translation>
+    </message>
+    <message>
+        <source>G-code commands to be executed at the very start - separated by \n.</source>
+        <translation>在最开始执行的 G 代码命令，以 \n 分隔。</translation>
+    </message>
+    <message>
+        <source>G-code commands to be executed at the very end - separated by \n.</source>
+        <translation>在最后执行的 G 代码命令，以 \n 分隔。</translation>
+    </message>
+    <message>
+        <source>A list of polygons with areas the print head is not allowed to enter.</source>
+        <translation>打印头不允许进入的区域多边形列表。</translation>
+    </message>
+    <message>
+        <source>The shape of the print head. These are coordinates relative to the position of the print head.</source>
+        <translation>打印头的形状。这些是相对于打印头位置的坐标。</translation>
+    </message>
+    <message>
+        <source>The height difference between the tip of the nozzle and the gantry system (X and Y axes).</source>
+        <translation>喷嘴尖端与龙门系统（X 和 Y 轴）之间的高度差。</translation>
+    </message>
+    <message>
+        <source>The maximum speed for the motor of the X-direction.</source>
+        <translation>X 方向电机的最大速度。</translation>
+    </message>
+    <message>
+        <source>The maximum speed for the motor of the Y-direction.</source>
+        <translation>Y 方向电机的最大速度。</translation>
+    </message>
+    <message>
+        <source>The maximum speed for the motor of the Z-direction.</source>
+        <translation>Z 方向电机的最大速度。</translation>
+    </message>
+    <message>
+        <source>The maximum speed of the filament.</source>
+        <translation>耗材的最大速度。</translation>
+    </message>
+    <message>
+        <source>Maximum acceleration for the motor of the X-direction.</source>
+        <translation>X 方向电机的最大加速度。</translation>
+    </message>
+    <message>
+        <source>Maximum acceleration for the motor of the Y-direction.</source>
+        <translation>Y 方向电机的最大加速度。</translation>
+    </message>
+    <message>
+        <source>Maximum acceleration for the motor of the Z-direction.</source>
+        <translation>Z 方向电机的最大加速度。</translation>
+    </message>
+    <message>
+        <source>Maximum acceleration for the motor of the filament.</source>
+        <translation>耗材电机的最大加速度。</translation>
+    </message>
+    <message>
+        <source>Default jerk for movement in the horizontal plane.</source>
+        <translation>水平面内移动的默认抖动速度。</translation>
+    </message>
+    <message>
+        <source>Default jerk for the motor of the Z-direction.</source>
+        <translation>Z 方向电机的默认抖动速度。</translation>
+    </message>
+    <message>
+        <source>The minimal time an extruder has to be inactive before the nozzle is cooled.</source>
+        <translation>挤出机在喷嘴冷却前必须闲置的最短时间。</translation>
+    </message>
+    <message>
+        <source>The height of each layer in mm. Higher values produce faster prints in lower resolution, lower values produce slower prints in higher resolution.</source>
+        <translation>每层的高度（mm）。值越大打印越快、分辨率越低，值越小打印越慢、分辨率越高。</translation>
+    </message>
+    <message>
+        <source>The height of the initial layer in mm. A thicker initial layer makes adhesion to the build plate easier.</source>
+        <translation>首层的高度（mm）。首层越厚，越容易附着在平台上。</translation>
+    </message>
+    <message>
+        <source>Width of a single line. Generally, the width of each line should correspond to the width of the nozzle.</source>
+        <translation>单条线的宽度。通常每条线的宽度应与喷嘴宽度相对应。</translation>
+    </message>
+    <message>
+        <source>Width of a single wall line.</source>
+        <translation>单条墙线的宽度。</translation>
+    </message>
+    <message>
+        <source>Width of the outermost wall line. By lowering this value, higher levels of detail can be printed.</source>
+        <translation>最外层墙线的宽度。减小此值可以打印出更精细的细节。</translation>
+    </message>
+    <message>
+        <source>Width of a single wall line for all wall lines except the outermost one.</source>
+        <translation>除最外层外所有墙线的单条线宽。</translation>
+    </message>
+    <message>
+        <source>Width of a single top/bottom line.</source>
+        <translation>单条顶部/底部线的宽度。</translation>
+    </message>
+    <message>
+        <source>Width of a single infill line.</source>
+        <translation>单条填充线的宽度。</translation>
+    </message>
+    <message>
+        <source>Width of a single skirt or brim line.</source>
+        <translation>单条裙边或边沿线的宽度。</translation>
+    </message>
+    <message>
+        <source>Width of a single support structure line.</source>
+        <translation>单条支撑结构线的宽度。</translation>
+    </message>
+    <message>
+        <source>Width of a single line of support roof or floor.</source>
+        <translation>支撑顶板或底板单条线的宽度。</translation>
+    </message>
+    <message>
+        <source>Width of a single prime tower line.</source>
+        <translation>单条擦料塔线的宽度。</translation>
+    </message>
+    <message>
+        <source>Multiplier of the line width on the first layer. Increasing this could improve bed adhesion.</source>
+        <translation>首层线宽的倍数。增大此值可以改善热床附着。</translation>
+    </message>
+    <message>
+        <source>Adaptive layers computes the layer heights depending on the shape of the model.</source>
+        <translation>自适应层高根据模型的形状计算层高。</translation>
+    </message>
+    <message>
+        <source>The maximum allowed height different from the base layer height.</source>
+        <translation>与基础层高之间允许的最大高度差。</translation>
+    </message>
+    <message>
+        <source>The difference in height of the next layer height compared to the previous one.</source>
+        <translation>下一层的层高与上一层相比的高度差。</translation>
+    </message>
+    <message>
+        <source>Target horizontal distance between two adjacent layers.</source>
+        <translation>相邻两层之间的目标水平距离。</translation>
+    </message>
+    <message>
+        <source>The thickness of the walls in the horizontal direction. This value divided by the wall line width defines the number of walls.</source>
+        <translation>水平方向上墙的厚度。此值除以墙线宽即为墙的数量。</translation>
+    </message>
+    <message>
+        <source>The number of walls. When calculated by the wall thickness, this value is rounded to a whole number.</source>
+        <translation>墙的数量。根据墙厚计算时，此值会四舍五入为整数。</translation>
+    </message>
+    <message>
+        <source>Distance of a travel move inserted after the outer wall, to hide the Z seam better.</source>
+        <translation>外墙之后插入的空驶距离，以更好地隐藏 Z 缝。</translation>
+    </message>
+    <message>
+        <source>The extruder train used for printing the outer wall. This is used in multi-extrusion.</source>
+        <translation>用于打印外墙的挤出机组。用于多挤出打印。</translation>
+    </message>
+    <message>
+        <source>The extruder train used for printing the inner walls. This is used in multi-extrusion.</source>
+        <translation>用于打印内墙的挤出机组。用于多挤出打印。</translation>
+    </message>
+    <message>
+        <source>Inset applied to the path of the outer wall.</source>
+        <translation>应用于外墙路径的内缩量。</translation>
+    </message>
+    <message>
+        <source>Optimize the order in which walls are printed so as to reduce the number of retractions and the distance travelled.</source>
+        <translation>优化墙的打印顺序，以减少回抽次数和空驶距离。</translation>
+    </message>
+    <message>
+        <source>Determines the order in which walls are printed.</source>
+        <translation>决定墙的打印顺序。</translation>
+    </message>
+    <message>
+        <source>Prints an extra wall at every other layer. This way infill gets caught between these extra walls.</source>
+        <translation>每隔一层打印一道额外的墙。这样填充会夹在这些额外的墙之间。</translation>
+    </message>
+    <message>
+        <source>Print pieces of the model which are horizontally thinner than the nozzle size.</source>
+        <translation>打印模型中水平方向比喷嘴尺寸更薄的部分。</translation>
+    </message>
+    <message>
+        <source>The smallest width a wall line may be printed at.</source>
+        <translation>墙线可以打印的最小宽度。</translation>
+    </message>
+    <message>
+        <source>Amount of offset applied to all polygons in each layer. Positive values can compensate for too big holes; negative values for too small holes.</source>
+        <translation>应用于每层所有多边形的偏移量。正值可以补偿过大的孔洞，负值可以补偿过小的孔洞。</translation>
+    </message>
+    <message>
+        <source>Amount of offset applied to all polygons in the first layer. A negative value can compensate for squishing of the first layer, known as elephant foot.</source>
+        <translation>应用于首层所有多边形的偏移量。负值可以补偿首层被压扁的现象，即“象脚”。</translation>
+    </message>
+    <message>
+        <source>Amount of offset applied to all holes in each layer.</source>
+        <translation>应用于每层所有孔洞的偏移量。</translation>
+    </message>
+    <message>
+        <source>Starting point of each path in a layer. Aligned paths show a seam; random ones scatter it over the surface.</source>
+        <translation>层中每条路径的起点。对齐的路径会形成接缝，随机的起点会将其分散在表面上。</translation>
+    </message>
+    <message>
+        <source>The position near where to start printing each part in a layer.</source>
+        <translation>在层中开始打印每个部分的位置附近。</translation>
+    </message>
+    <message>
+        <source>The X coordinate of the position near where to start printing each part in a layer.</source>
+        <translation>在层中开始打印每个部分的位置的 X 坐标。</translation>
+    </message>
+    <message>
+        <source>The Y coordinate of the position near where to start printing each part in a layer.</source>
+        <translation>在层中开始打印每个部分的位置的 Y 坐标。</translation>
+    </message>
+    <message>
+        <source>Control whether corners on the model outline influence the position of the seam.</source>
+        <translation>控制模型轮廓上的角是否影响接缝的位置。</translation>
+    </message>
+    <message>
+        <source>When enabled, the Z seam coordinates are relative to each part's centre.</source>
+        <translation>启用后，Z 缝坐标相对于每个部分的中心。</translation>
+    </message>
+    <message>
+        <source>The thickness of the top and bottom layers in the print.</source>
+        <translation>打印中顶层和底层的厚度。</translation>
+    </message>
+    <message>
+        <source>The thickness of the top layers in the print.</source>
+        <translation>打印中顶层的厚度。</translation>
+    </message>
+    <message>
+        <source>The number of top layers.</source>
+        <translation>顶部层数。</translation>
+    </message>
+    <message>
+        <source>The thickness of the bottom layers in the print.</source>
+        <translation>打印中底层的厚度。</translation>
+    </message>
+    <message>
+        <source>The number of bottom layers.</source>
+        <translation>底部层数。</translation>
+    </message>
+    <message>
+        <source>The number of initial bottom layers, from the build plate upwards.</source>
+        <translation>从平台向上的初始底部层数。</translation>
+    </message>
+    <message>
+        <source>The pattern of the top/bottom layers.</source>
+        <translation>顶部/底部层的图案。</translation>
+    </message>
+    <message>
+        <source>The pattern on the bottom of the print on the first layer.</source>
+        <translation>首层打印件底部的图案。</translation>
+    </message>
+    <message>
+        <source>A list of integer line directions to use when the top/bottom layers use the lines or zig zag pattern.</source>
+        <translation>顶部/底部层使用直线或锯齿图案时要使用的整数走线方向列表。</translation>
+    </message>
+    <message>
+        <source>When the model has small vertical gaps of only a few layers, there should normally be skin around those layers in the narrow space.</source>
+        <translation>当模型中有只有几层的小垂直间隙时，通常应在狭窄空间中这些层的周围生成表层。</translation>
+    </message>
+    <message>
+        <source>Adjust the amount of overlap between the walls and the skin centerlines, as a percentage of the line widths.</source>
+        <translation>调整墙与表层中心线之间的重叠量，以线宽的百分比表示。</translation>
+    </message>
+    <message>
+        <source>The largest width of skin areas which are to be removed.</source>
+        <translation>要移除的表层区域的最大宽度。</translation>
+    </message>
+    <message>
+        <source>The distance the skins are expanded into the infill.</source>
+        <translation>表层向填充内扩展的距离。</translation>
+    </message>
+    <message>
+        <source>Skin areas narrower than this are not expanded.</source>
+        <translation>窄于此值的表层区域不会扩展。</translation>
+    </message>
+    <message>
+        <source>Go over the top surface one additional time, but this time extruding very little material.</source>
+        <translation>在顶面上再走一遍，但这次只挤出极少量的材料。</translation>
+    </message>
+    <message>
+        <source>Only perform ironing on the very last layer of the mesh.</source>
+        <translation>只在网格的最后一层进行熨平。</translation>
+    </message>
+    <message>
+        <source>The pattern to use for ironing top surfaces.</source>
+        <translation>熨平顶面时使用的图案。</translation>
+    </message>
+    <message>
+        <source>The distance between the lines of ironing.</source>
+        <translation>熨平线之间的距离。</translation>
+    </message>
+    <message>
+        <source>The amount of material, relative to a normal skin line, to extrude during ironing.</source>
+        <translation>熨平时相对于普通表层线挤出的材料量。</translation>
+    </message>
+    <message>
+        <source>A distance to keep from the edges of the model.</source>
+        <translation>与模型边缘保持的距离。</translation>
+    </message>
+    <message>
+        <source>The speed at which to pass over the top surface.</source>
+        <translation>经过顶面的速度。</translation>
+    </message>
+    <message>
+        <source>The extruder train used for printing infill. This is used in multi-extrusion.</source>
+        <translation>用于打印填充的挤出机组。用于多挤出打印。</translation>
+    </message>
+    <message>
+        <source>Adjusts the density of infill of the print.</source>
+        <translation>调整打印的填充密度。</translation>
+    </message>
+    <message>
+        <source>Distance between the printed infill lines. This setting is calculated by the infill density and the infill line width.</source>
+        <translation>打印的填充线之间的距离。此设置由填充密度和填充线宽计算得出。</translation>
+    </message>
+    <message>
+        <source>The pattern of the infill material of the print.</source>
+        <translation>打印中填充材料的图案。</translation>
+    </message>
+    <message>
+        <source>Connect the ends where the infill pattern meets the inner wall using a line which follows the shape of the inner wall.</source>
+        <translation>使用沿内墙形状的线连接填充图案与内墙相交的端点。</translation>
+    </message>
+    <message>
+        <source>Connect infill paths where they run next to each other.</source>
+        <translation>在填充路径彼此相邻的地方将其连接。</translation>
+    </message>
+    <message>
+        <source>A list of integer line directions to use. Elements from the list are used sequentially as the layers progress.</source>
+        <translation>要使用的整数走线方向列表。随着层数增加依次使用列表中的元素。</translation>
+    </message>
+    <message>
+        <source>The infill pattern is moved this distance along the X axis.</source>
+        <translation>填充图案沿 X 轴移动此距离。</translation>
+    </message>
+    <message>
+        <source>The infill pattern is moved this distance along the Y axis.</source>
+        <translation>填充图案沿 Y 轴移动此距离。</translation>
+    </message>
+    <message>
+        <source>Randomize which infill line is printed first.</source>
+        <translation>随机决定先打印哪条填充线。</translation>
+    </message>
+    <message>
+        <source>Convert each infill line to this many lines.</source>
+        <translation>将每条填充线转换为这么多条线。</translation>
+    </message>
+    <message>
+        <source>Add extra walls around the infill area.</source>
+        <translation>在填充区域周围添加额外的墙。</translation>
+    </message>
+    <message>
+        <source>An addition to the radius from the center of each cube to check for the boundary of the model.</source>
+        <translation>在每个立方体中心半径上的附加量，用于检查模型的边界。</translation>
+    </message>
+    <message>
+        <source>The amount of overlap between the infill and the walls as a percentage of the infill line width.</source>
+        <translation>填充与墙之间的重叠量，以填充线宽的百分比表示。</translation>
+    </message>
+    <message>
+        <source>Distance of a travel move inserted after every infill line, to make the infill stick to the walls better.</source>
+        <translation>每条填充线之后插入的空驶距离，使填充更好地粘附到墙上。</translation>
+    </message>
+    <message>
+        <source>The thickness per layer of infill material. This value should always be a multiple of the layer height.</source>
+        <translation>每层填充材料的厚度。此值应始终为层高的倍数。</translation>
+    </message>
+    <message>
+        <source>Number of times to reduce the infill density by half when getting further below top surfaces.</source>
+        <translation>在顶面以下越深处，将填充密度减半的次数。</translation>
+    </message>
+    <message>
+        <source>The height of infill of a given density before switching to half the density.</source>
+        <translation>切换到一半密度之前，给定密度填充的高度。</translation>
+    </message>
+    <message>
+        <source>Print the infill before printing the walls. Printing the walls first may lead to more accurate walls.</source>
+        <translation>在打印墙之前先打印填充。先打印墙可以使墙更精确。</translation>
+    </message>
+    <message>
+        <source>Don't generate areas of infill smaller than this (use skin instead).</source>
+        <translation>不生成小于此面积的填充区域（改用表层）。</translation>
+    </message>
+    <message>
+        <source>Print infill structures only where tops of the model should be supported.</source>
+        <translation>只在需要支撑模型顶部的地方打印填充结构。</translation>
+    </message>
+    <message>
+        <source>The minimum angle of internal overhangs for which infill is added.</source>
+        <translation>添加填充的内部悬垂的最小角度。</translation>
+    </message>
+    <message>
+        <source>The thickness of the extra infill that supports skin edges.</source>
+        <translation>支撑表层边缘的额外填充的厚度。</translation>
+    </message>
+    <message>
+        <source>Determines when a lightning infill layer has to support anything above it.</source>
+        <translation>决定闪电填充层何时需要支撑其上方的部分。</translation>
+    </message>
+    <message>
+        <source>The endpoints of infill lines are shortened to save on material.</source>
+        <translation>缩短填充线的端点以节省材料。</translation>
+    </message>
+    <message>
+        <source>Adjusts the diameter of the filament used. Match this value with the diameter of the used filament.</source>
+        <translation>调整所用耗材的直径。使此值与所用耗材的直径一致。</translation>
+    </message>
+    <message>
+        <source>Change the temperature for each layer automatically with the average flow speed of that layer.</source>
+        <translation>根据每层的平均流速自动改变该层的温度。</translation>
+    </message>
+    <message>
+        <source>The default temperature used for printing.</source>
+        <translation>打印使用的默认温度。</translation>
+    </message>
+    <message>
+        <source>The temperature of the environment to print in. If this is 0, the build volume temperature will not be adjusted.</source>
+        <translation>打印环境的温度。如果为 0，则不调整成型空间温度。</translation>
+    </message>
+    <message>
+        <source>The temperature used for printing.</source>
+        <translation>打印使用的温度。</translation>
+    </message>
+    <message>
+        <source>The temperature used for printing the first layer.</source>
+        <translation>打印首层使用的温度。</translation>
+    </message>
+    <message>
+        <source>The minimal temperature while heating up to the printing temperature at which printing can already start.</source>
+        <translation>加热到打印温度过程中可以开始打印的最低温度。</translation>
+    </message>
+    <message>
+        <source>The temperature to which to already start cooling down just before the end of printing.</source>
+        <translation>在打印即将结束时开始降温的目标温度。</translation>
+    </message>
+    <message>
+        <source>The extra speed by which the nozzle cools while extruding.</source>
+        <translation>挤出时喷嘴冷却的额外速度。</translation>
+    </message>
+    <message>
+        <source>The default temperature used for the heated build plate.</source>
+        <translation>热床使用的默认温度。</translation>
+    </message>
+    <message>
+        <source>The temperature used for the heated build plate. If this is 0, the bed temperature will not be adjusted.</source>
+        <translation>热床使用的温度。如果为 0，则不调整热床温度。</translation>
+    </message>
+    <message>
+        <source>The temperature used for the heated build plate at the first layer.</source>
+        <translation>首层时热床使用的温度。</translation>
+    </message>
+    <message>
+        <source>Surface adhesion tendency.</source>
+        <translation>表面附着倾向。</translation>
+    </message>
+    <message>
+        <source>Surface energy.</source>
+        <translation>表面能。</translation>
+    </message>
+    <message>
+        <source>To compensate for the shrinkage of the material as it cools down, the model will be scaled with this factor.</source>
+        <translation>为补偿材料冷却时的收缩，模型将按此系数缩放。</translation>
+    </message>
+    <message>
+        <source>Is this material the type that breaks off cleanly when heated, or the type that produces long intertwined polymer chains?</source>
+        <translation>这种材料是受热时能干净断开的类型，还是会产生长而缠绕的聚合物链的类型？</translation>
+    </message>
+    <message>
+        <source>Flow compensation: the amount of material extruded is multiplied by this value.</source>
+        <translation>流量补偿：挤出的材料量乘以此值。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on wall lines.</source>
+        <translation>墙线的流量补偿。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on the outermost wall line.</source>
+        <translation>最外层墙线的流量补偿。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on wall lines for all wall lines except the outermost one.</source>
+        <translation>除最外层外所有墙线的流量补偿。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on top/bottom lines.</source>
+        <translation>顶部/底部线的流量补偿。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on infill lines.</source>
+        <translation>填充线的流量补偿。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on skirt or brim lines.</source>
+        <translation>裙边或边沿线的流量补偿。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on support structure lines.</source>
+        <translation>支撑结构线的流量补偿。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on lines of support roof or floor.</source>
+        <translation>支撑顶板或底板线的流量补偿。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on prime tower lines.</source>
+        <translation>擦料塔线的流量补偿。</translation>
+    </message>
+    <message>
+        <source>Flow compensation for the first layer.</source>
+        <translation>首层的流量补偿。</translation>
+    </message>
+    <message>
+        <source>The temperature of the nozzle when another nozzle is currently used for printing.</source>
+        <translation>当前使用另一个喷嘴打印时该喷嘴的温度。</translation>
+    </message>
+    <message>
+        <source>How far the filament can be stretched before it breaks, while heated.</source>
+        <translation>加热时耗材在断开前可以被拉伸的长度。</translation>
+    </message>
+    <message>
+        <source>How fast the filament needs to be retracted just before breaking it off in a retraction.</source>
+        <translation>回抽中在断开耗材之前需要回抽的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which printing happens.</source>
+        <translation>打印的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which infill is printed.</source>
+        <translation>打印填充的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the walls are printed.</source>
+        <translation>打印墙的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the outermost walls are printed.</source>
+        <translation>打印最外层墙的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which all inner walls are printed.</source>
+        <translation>打印所有内墙的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which top surface skin layers are printed.</source>
+        <translation>打印顶面表层的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which top/bottom layers are printed.</source>
+        <translation>打印顶部/底部层的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the support structure is printed.</source>
+        <translation>打印支撑结构的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the infill of support is printed.</source>
+        <translation>打印支撑填充的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the roofs and floors of support are printed.</source>
+        <translation>打印支撑顶板和底板的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the prime tower is printed.</source>
+        <translation>打印擦料塔的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which travel moves are made.</source>
+        <translation>空驶移动的速度。</translation>
+    </message>
+    <message>
+        <source>The speed for the initial layer. A lower value is advised to improve adhesion to the build plate.</source>
+        <translation>首层的速度。建议使用较低的值以改善与平台的附着。</translation>
+    </message>
+    <message>
+        <source>The speed of printing for the initial layer.</source>
+        <translation>首层的打印速度。</translation>
+    </message>
+    <message>
+        <source>The speed of travel moves in the initial layer.</source>
+        <translation>首层中空驶移动的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the skirt and brim are printed.</source>
+        <translation>打印裙边和边沿的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the vertical Z movement is made for Z hops.</source>
+        <translation>Z 抬升时垂直 Z 方向移动的速度。</translation>
+    </message>
+    <message>
+        <source>The first few layers are printed slower than the rest of the model, to get better adhesion to the build plate.</source>
+        <translation>前几层比模型其余部分打印得更慢，以更好地附着在平台上。</translation>
+    </message>
+    <message>
+        <source>Print thinner than normal lines faster so that the amount of material extruded per second remains the same.</source>
+        <translation>更快地打印比正常更细的线，使每秒挤出的材料量保持不变。</translation>
+    </message>
+    <message>
+        <source>Extrusion width based correction factor on the speed.</source>
+        <translation>基于挤出宽度的速度修正系数。</translation>
+    </message>
+    <message>
+        <source>Enables adjusting the print head acceleration.</source>
+        <translation>允许调整打印头的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration with which printing happens.</source>
+        <translation>打印时的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration with which infill is printed.</source>
+        <translation>打印填充时的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration with which the walls are printed.</source>
+        <translation>打印墙时的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration with which the outermost walls are printed.</source>
+        <translation>打印最外层墙时的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration with which top/bottom layers are printed.</source>
+        <translation>打印顶部/底部层时的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration with which the support structure is printed.</source>
+        <translation>打印支撑结构时的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration with which travel moves are made.</source>
+        <translation>空驶移动时的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration for the initial layer.</source>
+        <translation>首层的加速度。</translation>
+    </message>
+    <message>
+        <source>Enables adjusting the jerk of print head when the velocity in the X or Y axis changes.</source>
+        <translation>允许在 X 或 Y 轴速度变化时调整打印头的抖动速度。</translation>
+    </message>
+    <message>
+        <source>The maximum instantaneous velocity change of the print head.</source>
+        <translation>打印头的最大瞬时速度变化。</translation>
+    </message>
+    <message>
+        <source>The maximum instantaneous velocity change with which infill is printed.</source>
+        <translation>打印填充时的最大瞬时速度变化。</translation>
+    </message>
+    <message>
+        <source>The maximum instantaneous velocity change with which the walls are printed.</source>
+        <translation>打印墙时的最大瞬时速度变化。</translation>
+    </message>
+    <message>
+        <source>The maximum instantaneous velocity change with which top/bottom layers are printed.</source>
+        <translation>打印顶部/底部层时的最大瞬时速度变化。</translation>
+    </message>
+    <message>
+        <source>The maximum instantaneous velocity change with which travel moves are made.</source>
+        <translation>空驶移动时的最大瞬时速度变化。</translation>
+    </message>
+    <message>
+        <source>The print maximum instantaneous velocity change for the initial layer.</source>
+        <translation>首层打印的最大瞬时速度变化。</translation>
+    </message>
+    <message>
+        <source>Small features will be printed at this percentage of their normal print speed.</source>
+        <translation>小特征将以其正常打印速度的此百分比打印。</translation>
+    </message>
+    <message>
+        <source>Small features on the first layer will be printed at this percentage of their normal print speed.</source>
+        <translation>首层上的小特征将以其正常打印速度的此百分比打印。</translation>
+    </message>
+    <message>
+        <source>Feature outlines that are shorter than this length will be printed using Small Feature Speed.</source>
+        <translation>短于此长度的特征轮廓将使用小特征速度打印。</translation>
+    </message>
+    <message>
+        <source>Retract the filament when the nozzle is moving over a non-printed area.</source>
+        <translation>喷嘴移动经过非打印区域时回抽耗材。</translation>
+    </message>
+    <message>
+        <source>Retract the filament when the nozzle is moving to the next layer.</source>
+        <translation>喷嘴移动到下一层时回抽耗材。</translation>
+    </message>
+    <message>
+        <source>The length of material retracted during a retraction move.</source>
+        <translation>回抽移动中回抽的材料长度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the filament is retracted and primed during a retraction move.</source>
+        <translation>回抽移动中耗材回抽和装填的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the filament is retracted during a retraction move.</source>
+        <translation>回抽移动中耗材回抽的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the filament is primed during a retraction move.</source>
+        <translation>回抽移动中耗材装填的速度。</translation>
+    </message>
+    <message>
+        <source>Some material can ooze away during a travel move, which can be compensated for here.</source>
+        <translation>空驶移动时可能会有材料渗出，可以在这里进行补偿。</translation>
+    </message>
+    <message>
+        <source>The minimum distance of travel needed for a retraction to happen at all.</source>
+        <translation>触发回抽所需的最小空驶距离。</translation>
+    </message>
+    <message>
+        <source>This setting limits the number of retractions occurring within the minimum extrusion distance window.</source>
+        <translation>此设置限制在最小挤出距离窗口内发生的回抽次数。</translation>
+    </message>
+    <message>
+        <source>The window in which the maximum retraction count is enforced.</source>
+        <translation>执行最大回抽次数限制的窗口。</translation>
+    </message>
+    <message>
+        <source>The height difference when performing a Z Hop.</source>
+        <translation>执行 Z 抬升时的高度差。</translation>
+    </message>
+    <message>
+        <source>Whenever a retraction is done, the build plate is lowered to create clearance between the nozzle and the print.</source>
+        <translation>每次回抽时降低平台，在喷嘴和打印件之间留出间隙。</translation>
+    </message>
+    <message>
+        <source>Only perform a Z Hop when moving over printed parts which cannot be avoided by horizontal motion.</source>
+        <translation>只在经过无法通过水平移动避开的已打印部分时执行 Z 抬升。</translation>
+    </message>
+    <message>
+        <source>After the machine switched from one extruder to the other, the build plate is lowered to create clearance.</source>
+        <translation>机器从一个挤出机切换到另一个后，降低平台以留出间隙。</translation>
+    </message>
+    <message>
+        <source>Combing keeps the nozzle within already printed areas when traveling.</source>
+        <translation>梳理使喷嘴在空驶时保持在已打印区域内。</translation>
+    </message>
+    <message>
+        <source>When greater than zero, combing travel moves that are longer than this distance will use retraction.</source>
+        <translation>大于零时，长于此距离的梳理空驶将使用回抽。</translation>
+    </message>
+    <message>
+        <source>Always retract when moving to start an outer wall.</source>
+        <translation>移动到外墙起点时始终回抽。</translation>
+    </message>
+    <message>
+        <source>The nozzle avoids already printed parts when traveling.</source>
+        <translation>喷嘴在空驶时避开已打印的部分。</translation>
+    </message>
+    <message>
+        <source>The nozzle avoids already printed supports when traveling.</source>
+        <translation>喷嘴在空驶时避开已打印的支撑。</translation>
+    </message>
+    <message>
+        <source>The distance between the nozzle and already printed parts when avoiding during travel moves.</source>
+        <translation>空驶避让时喷嘴与已打印部分之间的距离。</translation>
+    </message>
+    <message>
+        <source>Start each layer near a given point.</source>
+        <translation>每层从给定点附近开始。</translation>
+    </message>
+    <message>
+        <source>The X coordinate of the position near where to find the part to start printing each layer.</source>
+        <translation>寻找每层开始打印部分的位置附近的 X 坐标。</translation>
+    </message>
+    <message>
+        <source>The Y coordinate of the position near where to find the part to start printing each layer.</source>
+        <translation>寻找每层开始打印部分的位置附近的 Y 坐标。</translation>
+    </message>
+    <message>
+        <source>Whether to include nozzle wipe G-code between layers.</source>
+        <translation>是否在层间加入喷嘴擦拭 G 代码。</translation>
+    </message>
+    <message>
+        <source>The distance to move the head back and forth across the brush.</source>
+        <translation>打印头在刷子上来回移动的距离。</translation>
+    </message>
+    <message>
+        <source>Number of times to move the nozzle across the brush.</source>
+        <translation>喷嘴在刷子上移动的次数。</translation>
+    </message>
+    <message>
+        <source>Enables the print cooling fans while printing.</source>
+        <translation>打印时启用打印冷却风扇。</translation>
+    </message>
+    <message>
+        <source>The speed at which the print cooling fans spin.</source>
+        <translation>打印冷却风扇的转速。</translation>
+    </message>
+    <message>
+        <source>The speed at which the fans spin before hitting the threshold.</source>
+        <translation>达到阈值之前风扇的转速。</translation>
+    </message>
+    <message>
+        <source>The speed at which the fans spin on the minimum layer time.</source>
+        <translation>最短单层时间时风扇的转速。</translation>
+    </message>
+    <message>
+        <source>The layer time which sets the threshold between regular fan speed and maximum fan speed.</source>
+        <translation>决定常规风扇速度与最大风扇速度之间阈值的单层时间。</translation>
+    </message>
+    <message>
+        <source>The speed at which the fans spin at the start of the print.</source>
+        <translation>打印开始时风扇的转速。</translation>
+    </message>
+    <message>
+        <source>The height at which the fans spin on regular fan speed.</source>
+        <translation>风扇以常规速度运转的高度。</translation>
+    </message>
+    <message>
+        <source>The layer at which the fans spin on regular fan speed.</source>
+        <translation>风扇以常规速度运转的层。</translation>
+    </message>
+    <message>
+        <source>The minimum time spent in a layer.</source>
+        <translation>在一层上花费的最短时间。</translation>
+    </message>
+    <message>
+        <source>The minimum print speed, despite slowing down due to the minimum layer time.</source>
+        <translation>最低打印速度，即使因最短单层时间而减速也不低于此值。</translation>
+    </message>
+    <message>
+        <source>When the minimum speed is hit because of minimum layer time, lift the head away from the print.</source>
+        <translation>因最短单层时间达到最低速度时，将打印头从打印件上抬起。</translation>
+    </message>
+    <message>
+        <source>Lower the printing temperature on very small layers.</source>
+        <translation>在非常小的层上降低打印温度。</translation>
+    </message>
+    <message>
+        <source>Printing temperature used for layers whose layer time is under the minimum layer time.</source>
+        <translation>单层时间低于最短单层时间的层所使用的打印温度。</translation>
+    </message>
+    <message>
+        <source>Use a separate fan speed while printing bridges.</source>
+        <translation>打印桥接时使用单独的风扇速度。</translation>
+    </message>
+    <message>
+        <source>Percentage fan speed to use when printing bridge walls and skin.</source>
+        <translation>打印桥接墙和表层时使用的风扇速度百分比。</translation>
+    </message>
+    <message>
+        <source>The fan speed used while printing steep overhangs.</source>
+        <translation>打印陡峭悬垂时使用的风扇速度。</translation>
+    </message>
+    <message>
+        <source>Overhangs steeper than this angle are printed with the overhang fan speed.</source>
+        <translation>比此角度更陡的悬垂以悬垂风扇速度打印。</translation>
+    </message>
+    <message>
+        <source>The number of the print cooling fan used for this extruder.</source>
+        <translation>此挤出机使用的打印冷却风扇编号。</translation>
+    </message>
+    <message>
+        <source>Run the fan at full speed for a moment before lowering it to the wanted speed.</source>
+        <translation>先让风扇全速运转片刻，再降低到所需速度。</translation>
+    </message>
+    <message>
+        <source>How long the fan runs at full speed at a kick-start.</source>
+        <translation>启动加速时风扇全速运转的时长。</translation>
+    </message>
+    <message>
+        <source>Generate structures to support parts of the model which have overhangs.</source>
+        <translation>为模型中有悬垂的部分生成支撑结构。</translation>
+    </message>
+    <message>
+        <source>The extruder train to use for printing the support.</source>
+        <translation>用于打印支撑的挤出机组。</translation>
+    </message>
+    <message>
+        <source>The extruder train to use for printing the infill of the support.</source>
+        <translation>用于打印支撑填充的挤出机组。</translation>
+    </message>
+    <message>
+        <source>The extruder train to use for printing the first layer of support infill; not overridden uses the support extruder.</source>
+        <translation>用于打印首层支撑填充的挤出机组；未覆盖时使用支撑挤出机。</translation>
+    </message>
+    <message>
+        <source>The extruder train to use for printing the roofs and floors of the support.</source>
+        <translation>用于打印支撑顶板和底板的挤出机组。</translation>
+    </message>
+    <message>
+        <source>Chooses between the techniques available to generate support.</source>
+        <translation>在可用的支撑生成方式之间选择。</translation>
+    </message>
+    <message>
+        <source>Adjusts the placement of the support structures.</source>
+        <translation>调整支撑结构的放置位置。</translation>
+    </message>
+    <message>
+        <source>The minimum angle of overhangs for which support is added.</source>
+        <translation>添加支撑的悬垂最小角度。</translation>
+    </message>
+    <message>
+        <source>The pattern of the support structures of the print.</source>
+        <translation>打印中支撑结构的图案。</translation>
+    </message>
+    <message>
+        <source>The number of walls with which to surround support infill.</source>
+        <translation>包围支撑填充的墙数。</translation>
+    </message>
+    <message>
+        <source>Connect the ends of the support lines together.</source>
+        <translation>将支撑线的端点连接在一起。</translation>
+    </message>
+    <message>
+        <source>Connect the ZigZags. This will increase the strength of the zig zag support structure.</source>
+        <translation>连接锯齿线。这会提高锯齿支撑结构的强度。</translation>
+    </message>
+    <message>
+        <source>Adjusts the density of the support structure.</source>
+        <translation>调整支撑结构的密度。</translation>
+    </message>
+    <message>
+        <source>Distance between the printed support structure lines.</source>
+        <translation>打印的支撑结构线之间的距离。</translation>
+    </message>
+    <message>
+        <source>A list of integer line directions to use for the support infill.</source>
+        <translation>用于支撑填充的整数走线方向列表。</translation>
+    </message>
+    <message>
+        <source>Distance from the top/bottom of the support structure to the print.</source>
+        <translation>支撑结构顶部/底部到打印件的距离。</translation>
+    </message>
+    <message>
+        <source>Distance from the top of the support to the print.</source>
+        <translation>支撑顶部到打印件的距离。</translation>
+    </message>
+    <message>
+        <source>Distance from the print to the bottom of the support.</source>
+        <translation>打印件到支撑底部的距离。</translation>
+    </message>
+    <message>
+        <source>Distance of the support structure from the print in the X/Y directions.</source>
+        <translation>支撑结构在 X/Y 方向上与打印件的距离。</translation>
+    </message>
+    <message>
+        <source>Whether the Support X/Y Distance overrides the Support Z Distance or vice versa.</source>
+        <translation>支撑 X/Y 距离是否优先于支撑 Z 距离，或者相反。</translation>
+    </message>
+    <message>
+        <source>Distance of the support structure from the overhang in the X/Y directions.</source>
+        <translation>支撑结构在 X/Y 方向上与悬垂的距离。</translation>
+    </message>
+    <message>
+        <source>The height of the steps of the stair-like bottom of support resting on the model.</source>
+        <translation>支撑落在模型上时阶梯状底部的台阶高度。</translation>
+    </message>
+    <message>
+        <source>The maximum distance between support structures in the X/Y directions.</source>
+        <translation>支撑结构在 X/Y 方向上的最大间距。</translation>
+    </message>
+    <message>
+        <source>Amount of offset applied to all support polygons in each layer.</source>
+        <translation>应用于每层所有支撑多边形的偏移量。</translation>
+    </message>
+    <message>
+        <source>The thickness per layer of support infill material.</source>
+        <translation>每层支撑填充材料的厚度。</translation>
+    </message>
+    <message>
+        <source>Number of times to reduce the support infill density by half when getting further below top surfaces.</source>
+        <translation>在顶面以下越深处，将支撑填充密度减半的次数。</translation>
+    </message>
+    <message>
+        <source>Minimum area size for support polygons. Polygons which have an area smaller than this value will not be generated.</source>
+        <translation>支撑多边形的最小面积。面积小于此值的多边形将不会生成。</translation>
+    </message>
+    <message>
+        <source>Generate a dense interface between the model and the support.</source>
+        <translation>在模型和支撑之间生成致密的接触面。</translation>
+    </message>
+    <message>
+        <source>Generate a dense slab of material between the top of support and the model.</source>
+        <translation>在支撑顶部和模型之间生成致密的材料板。</translation>
+    </message>
+    <message>
+        <source>Generate a dense slab of material between the bottom of the support and the model.</source>
+        <translation>在支撑底部和模型之间生成致密的材料板。</translation>
+    </message>
+    <message>
+        <source>The thickness of the interface of the support where it touches with the model on the bottom or the top.</source>
+        <translation>支撑在底部或顶部与模型接触处的接触面厚度。</translation>
+    </message>
+    <message>
+        <source>Adjusts the density of the roofs and floors of the support structure.</source>
+        <translation>调整支撑结构顶板和底板的密度。</translation>
+    </message>
+    <message>
+        <source>The pattern with which the interface of the support with the model is printed.</source>
+        <translation>打印支撑与模型接触面所使用的图案。</translation>
+    </message>
+    <message>
+        <source>Minimum area size for support interface polygons.</source>
+        <translation>支撑接触面多边形的最小面积。</translation>
+    </message>
+    <message>
+        <source>Use specialized towers to support tiny overhang areas.</source>
+        <translation>使用专门的塔来支撑微小的悬垂区域。</translation>
+    </message>
+    <message>
+        <source>The diameter of a special tower.</source>
+        <translation>专用塔的直径。</translation>
+    </message>
+    <message>
+        <source>Maximum diameter in the X/Y directions of a small area which is to be supported by a specialized support tower.</source>
+        <translation>需要由专用支撑塔支撑的小区域在 X/Y 方向上的最大直径。</translation>
+    </message>
+    <message>
+        <source>The angle of a rooftop of a tower.</source>
+        <translation>塔顶的角度。</translation>
+    </message>
+    <message>
+        <source>Make support everywhere below the support mesh, so that there's no overhang in the support mesh.</source>
+        <translation>在支撑网格下方所有位置生成支撑，使支撑网格中没有悬垂。</translation>
+    </message>
+    <message>
+        <source>The angle of the branches.</source>
+        <translation>分支的角度。</translation>
+    </message>
+    <message>
+        <source>The diameter of the thinnest branches of tree support.</source>
+        <translation>树状支撑最细分支的直径。</translation>
+    </message>
+    <message>
+        <source>The diameter of the top of the tip of the branches of tree support.</source>
+        <translation>树状支撑分支末端顶部的直径。</translation>
+    </message>
+    <message>
+        <source>The diameter of the widest branches of tree support.</source>
+        <translation>树状支撑最粗分支的直径。</translation>
+    </message>
+    <message>
+        <source>The angle of the branches' diameter as they gradually become thicker towards the bottom.</source>
+        <translation>分支直径向底部逐渐变粗的角度。</translation>
+    </message>
+    <message>
+        <source>Resolution to compute collisions with to avoid hitting the model.</source>
+        <translation>为避免碰到模型而计算碰撞所用的分辨率。</translation>
+    </message>
+    <message>
+        <source>The angle of the tilt of conical support.</source>
+        <translation>锥形支撑的倾斜角度。</translation>
+    </message>
+    <message>
+        <source>Make support areas smaller at the bottom than at the overhang.</source>
+        <translation>使支撑区域在底部比在悬垂处更小。</translation>
+    </message>
+    <message>
+        <source>The width of the brim to print underneath the support.</source>
+        <translation>在支撑下方打印的边沿宽度。</translation>
+    </message>
+    <message>
+        <source>Generate a brim within the support infill regions of the first layer.</source>
+        <translation>在首层的支撑填充区域内生成边沿。</translation>
+    </message>
+    <message>
+        <source>When enabled, the print cooling fan speed is altered for the skin regions immediately above the support.</source>
+        <translation>启用后，会改变支撑正上方表层区域的打印冷却风扇速度。</translation>
+    </message>
+    <message>
+        <source>Percentage fan speed to use when printing the skin regions immediately above the support.</source>
+        <translation>打印支撑正上方表层区域时使用的风扇速度百分比。</translation>
+    </message>
+    <message>
+        <source>The extruder train to use for printing the skirt/brim/raft.</source>
+        <translation>用于打印裙边/边沿/底座的挤出机组。</translation>
+    </message>
+    <message>
+        <source>Different options that help to improve both priming your extrusion and adhesion to the build plate.</source>
+        <translation>帮助改善挤出装填和平台附着的不同选项。</translation>
+    </message>
+    <message>
+        <source>Whether to prime the filament with a blob before printing.</source>
+        <translation>打印前是否用料滴装填耗材。</translation>
+    </message>
+    <message>
+        <source>Multiple skirt lines help to prime your extrusion better for small models.</source>
+        <translation>多条裙边线有助于小模型更好地装填挤出。</translation>
+    </message>
+    <message>
+        <source>The horizontal distance between the skirt and the first layer of the print.</source>
+        <translation>裙边与打印件首层之间的水平距离。</translation>
+    </message>
+    <message>
+        <source>The minimum length of the skirt or brim.</source>
+        <translation>裙边或边沿的最小长度。</translation>
+    </message>
+    <message>
+        <source>The distance from the model to the outermost brim line.</source>
+        <translation>模型到最外层边沿线的距离。</translation>
+    </message>
+    <message>
+        <source>The number of lines used for a brim.</source>
+        <translation>边沿使用的线数。</translation>
+    </message>
+    <message>
+        <source>The horizontal distance between the first brim line and the outline of the first layer of the print.</source>
+        <translation>第一条边沿线与打印件首层轮廓之间的水平距离。</translation>
+    </message>
+    <message>
+        <source>Enforce brim to be printed around the model even if that space would otherwise be occupied by support.</source>
+        <translation>即使该空间本应被支撑占用，也强制在模型周围打印边沿。</translation>
+    </message>
+    <message>
+        <source>Only print the brim on the outside of the model.</source>
+        <translation>只在模型外侧打印边沿。</translation>
+    </message>
+    <message>
+        <source>If the raft is enabled, this is the extra raft area around the model which is also given a raft.</source>
+        <translation>启用底座时，模型周围同样生成底座的额外区域。</translation>
+    </message>
+    <message>
+        <source>This setting controls how much inner corners in the raft outline are rounded.</source>
+        <translation>此设置控制底座轮廓内角的圆滑程度。</translation>
+    </message>
+    <message>
+        <source>The gap between the final raft layer and the first layer of the model.</source>
+        <translation>最后一层底座与模型首层之间的间隙。</translation>
+    </message>
+    <message>
+        <source>Make the first and second layer of the model overlap in the Z direction to compensate for the filament lost in the airgap.</source>
+        <translation>使模型第一层和第二层在 Z 方向上重叠，以补偿空隙中损失的耗材。</translation>
+    </message>
+    <message>
+        <source>The number of top layers on top of the 2nd raft layer.</source>
+        <translation>第二层底座之上的顶层数。</translation>
+    </message>
+    <message>
+        <source>Layer thickness of the top raft layers.</source>
+        <translation>底座顶层的层厚。</translation>
+    </message>
+    <message>
+        <source>Width of the lines in the top surface of the raft.</source>
+        <translation>底座顶面的线宽。</translation>
+    </message>
+    <message>
+        <source>Layer thickness of the middle raft layer.</source>
+        <translation>底座中间层的层厚。</translation>
+    </message>
+    <message>
+        <source>Width of the lines in the middle raft layer.</source>
+        <translation>底座中间层的线宽。</translation>
+    </message>
+    <message>
+        <source>Layer thickness of the base raft layer.</source>
+        <translation>底座基础层的层厚。</translation>
+    </message>
+    <message>
+        <source>Width of the lines in the base raft layer.</source>
+        <translation>底座基础层的线宽。</translation>
+    </message>
+    <message>
+        <source>The speed at which the raft is printed.</source>
+        <translation>打印底座的速度。</translation>
+    </message>
+    <message>
+        <source>The fan speed for the raft.</source>
+        <translation>底座的风扇速度。</translation>
+    </message>
+    <message>
+        <source>Print a tower next to the print which serves to prime the material after each nozzle switch.</source>
+        <translation>在打印件旁边打印一座塔，用于每次切换喷嘴后装填材料。</translation>
+    </message>
+    <message>
+        <source>The width of the prime tower.</source>
+        <translation>擦料塔的宽度。</translation>
+    </message>
+    <message>
+        <source>The minimum volume for each layer of the prime tower in order to purge enough material.</source>
+        <translation>擦料塔每层的最小体积，以便清除足够的材料。</translation>
+    </message>
+    <message>
+        <source>The x coordinate of the position of the prime tower.</source>
+        <translation>擦料塔位置的 X 坐标。</translation>
+    </message>
+    <message>
+        <source>The y coordinate of the position of the prime tower.</source>
+        <translation>擦料塔位置的 Y 坐标。</translation>
+    </message>
+    <message>
+        <source>After printing the prime tower with one nozzle, wipe the oozed material from the other nozzle off on the prime tower.</source>
+        <translation>用一个喷嘴打印擦料塔后，在擦料塔上擦去另一个喷嘴渗出的材料。</translation>
+    </message>
+    <message>
+        <source>Prime-towers might need the extra adhesion afforded by a brim even if the model doesn't.</source>
+        <translation>即使模型不需要，擦料塔也可能需要边沿提供的额外附着力。</translation>
+    </message>
+    <message>
+        <source>Enable exterior ooze shield. This will create a shell around the model which is likely to wipe a second nozzle.</source>
+        <translation>启用外部防漏罩。这会在模型周围生成一层外壳，可擦拭第二个喷嘴。</translation>
+    </message>
+    <message>
+        <source>The maximum angle a part in the ooze shield will have.</source>
+        <translation>防漏罩中部件的最大角度。</translation>
+    </message>
+    <message>
+        <source>Distance of the ooze shield from the print, in the X/Y directions.</source>
+        <translation>防漏罩在 X/Y 方向上与打印件的距离。</translation>
+    </message>
+    <message>
+        <source>The amount of retraction when switching extruders.</source>
+        <translation>切换挤出机时的回抽量。</translation>
+    </message>
+    <message>
+        <source>The speed at which the filament is retracted during a nozzle switch retract.</source>
+        <translation>喷嘴切换回抽时耗材回抽的速度。</translation>
+    </message>
+    <message>
+        <source>Extra material to prime after nozzle switching.</source>
+        <translation>切换喷嘴后额外装填的材料。</translation>
+    </message>
+    <message>
+        <source>Ignore the internal geometry arising from overlapping volumes within a mesh and print the volumes as one.</source>
+        <translation>忽略网格内重叠体积产生的内部几何形状，将这些体积作为一个整体打印。</translation>
+    </message>
+    <message>
+        <source>Remove the holes in each layer and keep only the outside shape.</source>
+        <translation>移除每层中的孔洞，只保留外部形状。</translation>
+    </message>
+    <message>
+        <source>Extensive stitching tries to stitch up open holes in the mesh by closing the hole with touching polygons.</source>
+        <translation>广泛缝合会尝试用相接的多边形封闭网格中的开放孔洞。</translation>
+    </message>
+    <message>
+        <source>Normally the slicer tries to stitch up small holes in the mesh and remove parts of a layer with big holes.</source>
+        <translation>通常切片软件会尝试缝合网格中的小孔，并移除层中有大孔的部分。</translation>
+    </message>
+    <message>
+        <source>Make meshes which are touching each other overlap a bit.</source>
+        <translation>使相互接触的网格稍微重叠。</translation>
+    </message>
+    <message>
+        <source>Remove areas where multiple meshes are overlapping with each other.</source>
+        <translation>移除多个网格相互重叠的区域。</translation>
+    </message>
+    <message>
+        <source>Switch to which mesh intersecting volumes will belong with every layer.</source>
+        <translation>每层切换网格相交体积所属的网格。</translation>
+    </message>
+    <message>
+        <source>Remove empty layers beneath the first printed layer if they are present.</source>
+        <translation>如果首个打印层下方存在空白层，则将其移除。</translation>
+    </message>
+    <message>
+        <source>The minimum size of a line segment after slicing.</source>
+        <translation>切片后线段的最小尺寸。</translation>
+    </message>
+    <message>
+        <source>The minimum size of a travel line segment after slicing.</source>
+        <translation>切片后空驶线段的最小尺寸。</translation>
+    </message>
+    <message>
+        <source>The maximum deviation allowed when reducing the resolution for the Maximum Resolution setting.</source>
+        <translation>为“最大分辨率”设置降低分辨率时允许的最大偏差。</translation>
+    </message>
+    <message>
+        <source>The maximum extrusion area deviation allowed when removing intermediate points from a straight line.</source>
+        <translation>从直线中移除中间点时允许的最大挤出面积偏差。</translation>
+    </message>
+    <message>
+        <source>Whether to print all models one layer at a time or to wait for one model to finish before moving on to the next.</source>
+        <translation>是一层一层地同时打印所有模型，还是等一个模型完成后再打印下一个。</translation>
+    </message>
+    <message>
+        <source>Use this mesh to modify the infill of other meshes with which it overlaps.</source>
+        <translation>使用此网格修改与其重叠的其他网格的填充。</translation>
+    </message>
+    <message>
+        <source>Determines the priority of this mesh when considering overlapping volumes.</source>
+        <translation>决定在考虑重叠体积时此网格的优先级。</translation>
+    </message>
+    <message>
+        <source>Limit the volume of this mesh to within other meshes.</source>
+        <translation>将此网格的体积限制在其他网格之内。</translation>
+    </message>
+    <message>
+        <source>Print models as a mold, which can be cast in order to get a model which resembles the models on the build plate.</source>
+        <translation>将模型打印为模具，浇铸后可得到与平台上模型相似的模型。</translation>
+    </message>
+    <message>
+        <source>The minimal distance between the outside of the mold and the outside of the model.</source>
+        <translation>模具外侧与模型外侧之间的最小距离。</translation>
+    </message>
+    <message>
+        <source>The height above horizontal parts in your model which to print mold.</source>
+        <translation>在模型水平部分之上打印模具的高度。</translation>
+    </message>
+    <message>
+        <source>The angle of overhang of the outer walls created for the mold.</source>
+        <translation>为模具生成的外墙的悬垂角度。</translation>
+    </message>
+    <message>
+        <source>Use this mesh to specify support areas.</source>
+        <translation>使用此网格指定支撑区域。</translation>
+    </message>
+    <message>
+        <source>Use this mesh to specify where no part of the model should be detected as overhang.</source>
+        <translation>使用此网格指定模型中不应被检测为悬垂的部分。</translation>
+    </message>
+    <message>
+        <source>Treat the model as a surface only, a volume, or volumes with loose surfaces.</source>
+        <translation>将模型视为仅表面、体积，或带有松散表面的体积。</translation>
+    </message>
+    <message>
+        <source>Spiralize smooths out the Z move of the outer edge. This is also called Vase Mode.</source>
+        <translation>螺旋化会平滑外边缘的 Z 移动。这也称为花瓶模式。</translation>
+    </message>
+    <message>
+        <source>Smooth the spiralized contours to reduce the visibility of the Z seam.</source>
+        <translation>平滑螺旋化的轮廓，以降低 Z 缝的可见度。</translation>
+    </message>
+    <message>
+        <source>Use relative extrusion rather than absolute extrusion.</source>
+        <translation>使用相对挤出而非绝对挤出。</translation>
+    </message>
+    <message>
+        <source>A text appended to the job name of every exported G-code file.</source>
+        <translation>附加到每个导出的 G 代码文件任务名称后的文字。</translation>
+    </message>
+    <message>
+        <source>Generate a tree-like support with branches that support your print.</source>
+        <translation>生成带有分支的树状支撑来支撑打印件。</translation>
+    </message>
+    <message>
+        <source>Enable control of how the model surface is sliced.</source>
+        <translation>启用对模型表面切片方式的控制。</translation>
+    </message>
+    <message>
+        <source>Vertical tolerance in the sliced layers.</source>
+        <translation>切片层中的垂直公差。</translation>
+    </message>
+    <message>
+        <source>Width of a single line of the areas at the top of the print.</source>
+        <translation>打印件顶部区域单条线的宽度。</translation>
+    </message>
+    <message>
+        <source>The number of top most skin layers.</source>
+        <translation>最顶部表层的层数。</translation>
+    </message>
+    <message>
+        <source>The pattern of the top most layers.</source>
+        <translation>最顶部几层的图案。</translation>
+    </message>
+    <message>
+        <source>This will create a wall around the model, which traps (hot) air and shields against exterior airflow.</source>
+        <translation>这会在模型周围生成一道墙，留住（热）空气并阻挡外部气流。</translation>
+    </message>
+    <message>
+        <source>Distance of the draft shield from the print, in the X/Y directions.</source>
+        <translation>防风罩在 X/Y 方向上与打印件的距离。</translation>
+    </message>
+    <message>
+        <source>Set the height of the draft shield.</source>
+        <translation>设置防风罩的高度。</translation>
+    </message>
+    <message>
+        <source>Height limitation of the draft shield.</source>
+        <translation>防风罩的高度限制。</translation>
+    </message>
+    <message>
+        <source>Change the geometry of the printed model such that minimal support is required.</source>
+        <translation>改变打印模型的几何形状，使所需的支撑最少。</translation>
+    </message>
+    <message>
+        <source>The maximum angle of overhangs after they have been made printable.</source>
+        <translation>悬垂变为可打印后的最大角度。</translation>
+    </message>
+    <message>
+        <source>The maximum area of a hole in the base of the model before it's removed by Make Overhang Printable.</source>
+        <translation>在被“使悬垂可打印”移除之前，模型底部孔洞的最大面积。</translation>
+    </message>
+    <message>
+        <source>Coasting replaces the last part of an extrusion path with a travel path.</source>
+        <translation>滑行会用空驶路径替换挤出路径的最后一段。</translation>
+    </message>
+    <message>
+        <source>The volume otherwise oozed. This value should generally be close to the nozzle diameter cubed.</source>
+        <translation>原本会渗出的体积。此值通常应接近喷嘴直径的立方。</translation>
+    </message>
+    <message>
+        <source>The smallest volume an extrusion path should have before allowing coasting.</source>
+        <translation>允许滑行之前挤出路径应有的最小体积。</translation>
+    </message>
+    <message>
+        <source>The speed by which to move during coasting, relative to the speed of the extrusion path.</source>
+        <translation>滑行时的移动速度，相对于挤出路径的速度。</translation>
+    </message>
+    <message>
+        <source>Randomly jitter while printing the outer wall, so that the surface has a rough and fuzzy look.</source>
+        <translation>打印外墙时随机抖动，使表面呈现粗糙的绒毛质感。</translation>
+    </message>
+    <message>
+        <source>Jitter only the parts' outlines and not the parts' holes.</source>
+        <translation>只抖动部件的轮廓，不抖动部件的孔洞。</translation>
+    </message>
+    <message>
+        <source>The width within which to jitter.</source>
+        <translation>抖动的宽度范围。</translation>
+    </message>
+    <message>
+        <source>The average distance between the random points introduced on each line segment.</source>
+        <translation>在每条线段上引入的随机点之间的平均距离。</translation>
+    </message>
+    <message>
+        <source>Detect bridges and modify print speed, flow and fan settings while bridges are printed.</source>
+        <translation>检测桥接，并在打印桥接时修改打印速度、流量和风扇设置。</translation>
+    </message>
+    <message>
+        <source>Unsupported walls shorter than this will be printed using the normal wall settings.</source>
+        <translation>短于此长度的无支撑墙将使用普通墙设置打印。</translation>
+    </message>
+    <message>
+        <source>If a skin region is supported for less than this percentage of its area, print it using the bridge settings.</source>
+        <translation>如果表层区域被支撑的面积少于此百分比，则使用桥接设置打印。</translation>
+    </message>
+    <message>
+        <source>The speed at which the bridge walls are printed.</source>
+        <translation>打印桥接墙的速度。</translation>
+    </message>
+    <message>
+        <source>When printing bridge walls, the amount of material extruded is multiplied by this value.</source>
+        <translation>打印桥接墙时，挤出的材料量乘以此值。</translation>
+    </message>
+    <message>
+        <source>The speed at which bridge skin regions are printed.</source>
+        <translation>打印桥接表层区域的速度。</translation>
+    </message>
+    <message>
+        <source>When printing bridge skin regions, the amount of material extruded is multiplied by this value.</source>
+        <translation>打印桥接表层区域时，挤出的材料量乘以此值。</translation>
+    </message>
+    <message>
+        <source>The density of the bridge skin layer.</source>
+        <translation>桥接表层的密度。</translation>
+    </message>
+    <message>
+        <source>Print overhanging walls at a reduced speed.</source>
+        <translation>以较低的速度打印悬垂墙。</translation>
+    </message>
+    <message>
+        <source>Walls that overhang more than this angle will be printed using overhanging wall settings.</source>
+        <translation>悬垂超过此角度的墙将使用悬垂墙设置打印。</translation>
+    </message>
+    <message>
+        <source>Overhanging walls will be printed at this percentage of their normal print speed.</source>
+        <translation>悬垂墙将以其正常打印速度的此百分比打印。</translation>
+    </message>
+    <message>
+        <source>Polygons in sliced layers that have a circumference smaller than this amount will be filtered out.</source>
+        <translation>切片层中周长小于此值的多边形将被过滤掉。</translation>
+    </message>
+    <message>
+        <source>Compensate the flow rate for the pressure in the nozzle.</source>
+        <translation>根据喷嘴中的压力补偿流量。</translation>
+    </message>
+    <message>
+        <source>The maximum distance in mm to move the filament to compensate for changes in flow rate.</source>
+        <translation>为补偿流量变化而移动耗材的最大距离（mm）。</translation>
+    </message>
+    <message>
+        <source>How far to move the filament in order to compensate for changes in flow rate, as a percentage.</source>
+        <translation>为补偿流量变化而移动耗材的距离，以百分比表示。</translation>
+    </message>
+    <message>
+        <source>Print only the outside surface with a sparse webbed structure, printing 'in thin air'.</source>
+        <translation>只用稀疏的网状结构打印外表面，“在空中”打印。</translation>
+    </message>
+    <message>
+        <source>The height of the upward and diagonally downward lines between two horizontal parts.</source>
+        <translation>两个水平部分之间向上和斜向下线条的高度。</translation>
+    </message>
+    <message>
+        <source>Speed at which the nozzle moves when extruding material.</source>
+        <translation>挤出材料时喷嘴的移动速度。</translation>
+    </message>
+    <message>
+        <source>Skip some support line connections to make the support structure easier to break away.</source>
+        <translation>跳过部分支撑线连接，使支撑结构更容易拆除。</translation>
+    </message>
+    <message>
+        <source>Skip one in every N connection lines to make the support structure easier to break away.</source>
+        <translation>每 N 条连接线跳过一条，使支撑结构更容易拆除。</translation>
+    </message>
+    <message>
+        <source>Emit a pressure advance command for the print's material at the start of the print.</source>
+        <translation>在打印开始时为打印材料发出压力提前命令。</translation>
+    </message>
+    <message>
+        <source>The pressure advance factor written to the G-code.</source>
+        <translation>写入 G 代码的压力提前系数。</translation>
+    </message>
+    <message>
+        <source>Blend the start and end of each outer wall loop over a length instead of a point.</source>
+        <translation>在一段长度而非一个点上混合每圈外墙的起点和终点。</translation>
+    </message>
+    <message>
+        <source>The length over which the scarf joint blends.</source>
+        <translation>斜接缝混合的长度。</translation>
+    </message>
+    <message>
+        <source>The number of steps in which the height of the scarf joint changes.</source>
+        <translation>斜接缝高度变化的步数。</translation>
+    </message>
+    <message>
         <source>Rectangular</source>
         <translation>矩形</translation>
     </message>

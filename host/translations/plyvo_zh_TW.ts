@@ -3532,6 +3532,1542 @@
         <translation>斜接縫步數</translation>
     </message>
     <message>
+        <source>The width (X direction) of the printable area.</source>
+        <translation>可列印區域的寬度（X 方向）。</translation>
+    </message>
+    <message>
+        <source>The depth (Y direction) of the printable area.</source>
+        <translation>可列印區域的深度（Y 方向）。</translation>
+    </message>
+    <message>
+        <source>The height (Z direction) of the printable area.</source>
+        <translation>可列印區域的高度（Z 方向）。</translation>
+    </message>
+    <message>
+        <source>The shape of the build plate without taking unprintable areas into account.</source>
+        <translation>平台的形狀，不考慮不可列印區域。</translation>
+    </message>
+    <message>
+        <source>Whether the machine has a heated build plate present.</source>
+        <translation>機器是否帶有熱床。</translation>
+    </message>
+    <message>
+        <source>Whether the X/Y coordinates of the zero position of the printer is at the center of the printable area.</source>
+        <translation>印表機零點的 X/Y 座標是否位於可列印區域的中心。</translation>
+    </message>
+    <message>
+        <source>Number of extruder trains. An extruder train is the combination of a feeder, bowden tube and nozzle.</source>
+        <translation>擠出機組的數量。擠出機組是送料器、導料管和噴嘴的組合。</translation>
+    </message>
+    <message>
+        <source>The inner diameter of the nozzle. Change this setting when using a non-standard nozzle size.</source>
+        <translation>噴嘴的內徑。使用非標準尺寸噴嘴時請更改此設定。</translation>
+    </message>
+    <message>
+        <source>The type of G-code to be generated.</source>
+        <translation>要生成的 G 碼類型。</translation>
+    </message>
+    <message>
+        <source>G-code commands to be executed at the very start - separated by \n.</source>
+        <translation>在最開始執行的 G 碼命令，以 \n 分隔。</translation>
+    </message>
+    <message>
+        <source>G-code commands to be executed at the very end - separated by \n.</source>
+        <translation>在最後執行的 G 碼命令，以 \n 分隔。</translation>
+    </message>
+    <message>
+        <source>A list of polygons with areas the print head is not allowed to enter.</source>
+        <translation>列印頭不允許進入的區域多邊形列表。</translation>
+    </message>
+    <message>
+        <source>The shape of the print head. These are coordinates relative to the position of the print head.</source>
+        <translation>列印頭的形狀。這些是相對於列印頭位置的座標。</translation>
+    </message>
+    <message>
+        <source>The height difference between the tip of the nozzle and the gantry system (X and Y axes).</source>
+        <translation>噴嘴尖端與龍門系統（X 和 Y 軸）之間的高度差。</translation>
+    </message>
+    <message>
+        <source>The maximum speed for the motor of the X-direction.</source>
+        <translation>X 方向電機的最大速度。</translation>
+    </message>
+    <message>
+        <source>The maximum speed for the motor of the Y-direction.</source>
+        <translation>Y 方向電機的最大速度。</translation>
+    </message>
+    <message>
+        <source>The maximum speed for the motor of the Z-direction.</source>
+        <translation>Z 方向電機的最大速度。</translation>
+    </message>
+    <message>
+        <source>The maximum speed of the filament.</source>
+        <translation>耗材的最大速度。</translation>
+    </message>
+    <message>
+        <source>Maximum acceleration for the motor of the X-direction.</source>
+        <translation>X 方向電機的最大加速度。</translation>
+    </message>
+    <message>
+        <source>Maximum acceleration for the motor of the Y-direction.</source>
+        <translation>Y 方向電機的最大加速度。</translation>
+    </message>
+    <message>
+        <source>Maximum acceleration for the motor of the Z-direction.</source>
+        <translation>Z 方向電機的最大加速度。</translation>
+    </message>
+    <message>
+        <source>Maximum acceleration for the motor of the filament.</source>
+        <translation>耗材電機的最大加速度。</translation>
+    </message>
+    <message>
+        <source>Default jerk for movement in the horizontal plane.</source>
+        <translation>水平面內移動的預設抖動速度。</translation>
+    </message>
+    <message>
+        <source>Default jerk for the motor of the Z-direction.</source>
+        <translation>Z 方向電機的預設抖動速度。</translation>
+    </message>
+    <message>
+        <source>The minimal time an extruder has to be inactive before the nozzle is cooled.</source>
+        <translation>擠出機在噴嘴冷卻前必須閒置的最短時間。</translation>
+    </message>
+    <message>
+        <source>The height of each layer in mm. Higher values produce faster prints in lower resolution, lower values produce slower prints in higher resolution.</source>
+        <translation>每層的高度（mm）。值越大列印越快、解析度越低，值越小列印越慢、解析度越高。</translation>
+    </message>
+    <message>
+        <source>The height of the initial layer in mm. A thicker initial layer makes adhesion to the build plate easier.</source>
+        <translation>首層的高度（mm）。首層越厚，越容易附著在平台上。</translation>
+    </message>
+    <message>
+        <source>Width of a single line. Generally, the width of each line should correspond to the width of the nozzle.</source>
+        <translation>單條線的寬度。通常每條線的寬度應與噴嘴寬度相對應。</translation>
+    </message>
+    <message>
+        <source>Width of a single wall line.</source>
+        <translation>單條牆線的寬度。</translation>
+    </message>
+    <message>
+        <source>Width of the outermost wall line. By lowering this value, higher levels of detail can be printed.</source>
+        <translation>最外層牆線的寬度。減小此值可以打印出更精細的細節。</translation>
+    </message>
+    <message>
+        <source>Width of a single wall line for all wall lines except the outermost one.</source>
+        <translation>除最外層外所有牆線的單條線寬。</translation>
+    </message>
+    <message>
+        <source>Width of a single top/bottom line.</source>
+        <translation>單條頂部/底部線的寬度。</translation>
+    </message>
+    <message>
+        <source>Width of a single infill line.</source>
+        <translation>單條填充線的寬度。</translation>
+    </message>
+    <message>
+        <source>Width of a single skirt or brim line.</source>
+        <translation>單條裙邊或邊沿線的寬度。</translation>
+    </message>
+    <message>
+        <source>Width of a single support structure line.</source>
+        <translation>單條支撐結構線的寬度。</translation>
+    </message>
+    <message>
+        <source>Width of a single line of support roof or floor.</source>
+        <translation>支撐頂板或底板單條線的寬度。</translation>
+    </message>
+    <message>
+        <source>Width of a single prime tower line.</source>
+        <translation>單條擦料塔線的寬度。</translation>
+    </message>
+    <message>
+        <source>Multiplier of the line width on the first layer. Increasing this could improve bed adhesion.</source>
+        <translation>首層線寬的倍數。增大此值可以改善熱床附著。</translation>
+    </message>
+    <message>
+        <source>Adaptive layers computes the layer heights depending on the shape of the model.</source>
+        <translation>自適應層高根據模型的形狀計算層高。</translation>
+    </message>
+    <message>
+        <source>The maximum allowed height different from the base layer height.</source>
+        <translation>與基礎層高之間允許的最大高度差。</translation>
+    </message>
+    <message>
+        <source>The difference in height of the next layer height compared to the previous one.</source>
+        <translation>下一層的層高與上一層相比的高度差。</translation>
+    </message>
+    <message>
+        <source>Target horizontal distance between two adjacent layers.</source>
+        <translation>相鄰兩層之間的目標水平距離。</translation>
+    </message>
+    <message>
+        <source>The thickness of the walls in the horizontal direction. This value divided by the wall line width defines the number of walls.</source>
+        <translation>水平方向上牆的厚度。此值除以牆線寬即為牆的數量。</translation>
+    </message>
+    <message>
+        <source>The number of walls. When calculated by the wall thickness, this value is rounded to a whole number.</source>
+        <translation>牆的數量。根據牆厚計算時，此值會四捨五入為整數。</translation>
+    </message>
+    <message>
+        <source>Distance of a travel move inserted after the outer wall, to hide the Z seam better.</source>
+        <translation>外牆之後插入的空駛距離，以更好地隱藏 Z 縫。</translation>
+    </message>
+    <message>
+        <source>The extruder train used for printing the outer wall. This is used in multi-extrusion.</source>
+        <translation>用於列印外牆的擠出機組。用於多擠出列印。</translation>
+    </message>
+    <message>
+        <source>The extruder train used for printing the inner walls. This is used in multi-extrusion.</source>
+        <translation>用於列印內牆的擠出機組。用於多擠出列印。</translation>
+    </message>
+    <message>
+        <source>Inset applied to the path of the outer wall.</source>
+        <translation>應用於外牆路徑的內縮量。</translation>
+    </message>
+    <message>
+        <source>Optimize the order in which walls are printed so as to reduce the number of retractions and the distance travelled.</source>
+        <translation>最佳化牆的列印順序，以減少回抽次數和空駛距離。</translation>
+    </message>
+    <message>
+        <source>Determines the order in which walls are printed.</source>
+        <translation>決定牆的列印順序。</translation>
+    </message>
+    <message>
+        <source>Prints an extra wall at every other layer. This way infill gets caught between these extra walls.</source>
+        <translation>每隔一層列印一道額外的牆。這樣填充會夾在這些額外的牆之間。</translation>
+    </message>
+    <message>
+        <source>Print pieces of the model which are horizontally thinner than the nozzle size.</source>
+        <translation>列印模型中水平方向比噴嘴尺寸更薄的部分。</translation>
+    </message>
+    <message>
+        <source>The smallest width a wall line may be printed at.</source>
+        <translation>牆線可以列印的最小寬度。</translation>
+    </message>
+    <message>
+        <source>Amount of offset applied to all polygons in each layer. Positive values can compensate for too big holes; negative values for too small holes.</source>
+        <translation>應用於每層所有多邊形的偏移量。正值可以補償過大的孔洞，負值可以補償過小的孔洞。</translation>
+    </message>
+    <message>
+        <source>Amount of offset applied to all polygons in the first layer. A negative value can compensate for squishing of the first layer, known as elephant foot.</source>
+        <translation>應用於首層所有多邊形的偏移量。負值可以補償首層被壓扁的現象，即「象腳」。</translation>
+    </message>
+    <message>
+        <source>Amount of offset applied to all holes in each layer.</source>
+        <translation>應用於每層所有孔洞的偏移量。</translation>
+    </message>
+    <message>
+        <source>Starting point of each path in a layer. Aligned paths show a seam; random ones scatter it over the surface.</source>
+        <translation>層中每條路徑的起點。對齊的路徑會形成接縫，隨機的起點會將其分散在表面上。</translation>
+    </message>
+    <message>
+        <source>The position near where to start printing each part in a layer.</source>
+        <translation>在層中開始列印每個部分的位置附近。</translation>
+    </message>
+    <message>
+        <source>The X coordinate of the position near where to start printing each part in a layer.</source>
+        <translation>在層中開始列印每個部分的位置的 X 座標。</translation>
+    </message>
+    <message>
+        <source>The Y coordinate of the position near where to start printing each part in a layer.</source>
+        <translation>在層中開始列印每個部分的位置的 Y 座標。</translation>
+    </message>
+    <message>
+        <source>Control whether corners on the model outline influence the position of the seam.</source>
+        <translation>控制模型輪廓上的角是否影響接縫的位置。</translation>
+    </message>
+    <message>
+        <source>When enabled, the Z seam coordinates are relative to each part's centre.</source>
+        <translation>啟用後，Z 縫座標相對於每個部分的中心。</translation>
+    </message>
+    <message>
+        <source>The thickness of the top and bottom layers in the print.</source>
+        <translation>列印中頂層和底層的厚度。</translation>
+    </message>
+    <message>
+        <source>The thickness of the top layers in the print.</source>
+        <translation>列印中頂層的厚度。</translation>
+    </message>
+    <message>
+        <source>The number of top layers.</source>
+        <translation>頂部層數。</translation>
+    </message>
+    <message>
+        <source>The thickness of the bottom layers in the print.</source>
+        <translation>列印中底層的厚度。</translation>
+    </message>
+    <message>
+        <source>The number of bottom layers.</source>
+        <translation>底部層數。</translation>
+    </message>
+    <message>
+        <source>The number of initial bottom layers, from the build plate upwards.</source>
+        <translation>從平台向上的初始底部層數。</translation>
+    </message>
+    <message>
+        <source>The pattern of the top/bottom layers.</source>
+        <translation>頂部/底部層的圖案。</translation>
+    </message>
+    <message>
+        <source>The pattern on the bottom of the print on the first layer.</source>
+        <translation>首層列印件底部的圖案。</translation>
+    </message>
+    <message>
+        <source>A list of integer line directions to use when the top/bottom layers use the lines or zig zag pattern.</source>
+        <translation>頂部/底部層使用直線或鋸齒圖案時要使用的整數走線方向列表。</translation>
+    </message>
+    <message>
+        <source>When the model has small vertical gaps of only a few layers, there should normally be skin around those layers in the narrow space.</source>
+        <translation>當模型中有隻有幾層的小垂直間隙時，通常應在狹窄空間中這些層的周圍生成表層。</translation>
+    </message>
+    <message>
+        <source>Adjust the amount of overlap between the walls and the skin centerlines, as a percentage of the line widths.</source>
+        <translation>調整牆與表層中心線之間的重疊量，以線寬的百分比表示。</translation>
+    </message>
+    <message>
+        <source>The largest width of skin areas which are to be removed.</source>
+        <translation>要移除的表層區域的最大寬度。</translation>
+    </message>
+    <message>
+        <source>The distance the skins are expanded into the infill.</source>
+        <translation>表層向填充內擴展的距離。</translation>
+    </message>
+    <message>
+        <source>Skin areas narrower than this are not expanded.</source>
+        <translation>窄於此值的表層區域不會擴展。</translation>
+    </message>
+    <message>
+        <source>Go over the top surface one additional time, but this time extruding very little material.</source>
+        <translation>在頂面上再走一遍，但這次只擠出極少量的材料。</translation>
+    </message>
+    <message>
+        <source>Only perform ironing on the very last layer of the mesh.</source>
+        <translation>只在網格的最後一層進行熨平。</translation>
+    </message>
+    <message>
+        <source>The pattern to use for ironing top surfaces.</source>
+        <translation>熨平頂面時使用的圖案。</translation>
+    </message>
+    <message>
+        <source>The distance between the lines of ironing.</source>
+        <translation>熨平線之間的距離。</translation>
+    </message>
+    <message>
+        <source>The amount of material, relative to a normal skin line, to extrude during ironing.</source>
+        <translation>熨平時相對於普通表層線擠出的材料量。</translation>
+    </message>
+    <message>
+        <source>A distance to keep from the edges of the model.</source>
+        <translation>與模型邊緣保持的距離。</translation>
+    </message>
+    <message>
+        <source>The speed at which to pass over the top surface.</source>
+        <translation>經過頂面的速度。</translation>
+    </message>
+    <message>
+        <source>The extruder train used for printing infill. This is used in multi-extrusion.</source>
+        <translation>用於列印填充的擠出機組。用於多擠出列印。</translation>
+    </message>
+    <message>
+        <source>Adjusts the density of infill of the print.</source>
+        <translation>調整列印的填充密度。</translation>
+    </message>
+    <message>
+        <source>Distance between the printed infill lines. This setting is calculated by the infill density and the infill line width.</source>
+        <translation>列印的填充線之間的距離。此設定由填充密度和填充線寬計算得出。</translation>
+    </message>
+    <message>
+        <source>The pattern of the infill material of the print.</source>
+        <translation>列印中填充材料的圖案。</translation>
+    </message>
+    <message>
+        <source>Connect the ends where the infill pattern meets the inner wall using a line which follows the shape of the inner wall.</source>
+        <translation>使用沿內牆形狀的線連接填充圖案與內牆相交的端點。</translation>
+    </message>
+    <message>
+        <source>Connect infill paths where they run next to each other.</source>
+        <translation>在填充路徑彼此相鄰的地方將其連接。</translation>
+    </message>
+    <message>
+        <source>A list of integer line directions to use. Elements from the list are used sequentially as the layers progress.</source>
+        <translation>要使用的整數走線方向列表。隨著層數增加依次使用列表中的元素。</translation>
+    </message>
+    <message>
+        <source>The infill pattern is moved this distance along the X axis.</source>
+        <translation>填充圖案沿 X 軸移動此距離。</translation>
+    </message>
+    <message>
+        <source>The infill pattern is moved this distance along the Y axis.</source>
+        <translation>填充圖案沿 Y 軸移動此距離。</translation>
+    </message>
+    <message>
+        <source>Randomize which infill line is printed first.</source>
+        <translation>隨機決定先列印哪條填充線。</translation>
+    </message>
+    <message>
+        <source>Convert each infill line to this many lines.</source>
+        <translation>將每條填充線轉換為這麼多條線。</translation>
+    </message>
+    <message>
+        <source>Add extra walls around the infill area.</source>
+        <translation>在填充區域周圍新增額外的牆。</translation>
+    </message>
+    <message>
+        <source>An addition to the radius from the center of each cube to check for the boundary of the model.</source>
+        <translation>在每個立方體中心半徑上的附加量，用於檢查模型的邊界。</translation>
+    </message>
+    <message>
+        <source>The amount of overlap between the infill and the walls as a percentage of the infill line width.</source>
+        <translation>填充與牆之間的重疊量，以填充線寬的百分比表示。</translation>
+    </message>
+    <message>
+        <source>Distance of a travel move inserted after every infill line, to make the infill stick to the walls better.</source>
+        <translation>每條填充線之後插入的空駛距離，使填充更好地粘附到牆上。</translation>
+    </message>
+    <message>
+        <source>The thickness per layer of infill material. This value should always be a multiple of the layer height.</source>
+        <translation>每層填充材料的厚度。此值應始終為層高的倍數。</translation>
+    </message>
+    <message>
+        <source>Number of times to reduce the infill density by half when getting further below top surfaces.</source>
+        <translation>在頂面以下越深處，將填充密度減半的次數。</translation>
+    </message>
+    <message>
+        <source>The height of infill of a given density before switching to half the density.</source>
+        <translation>切換到一半密度之前，給定密度填充的高度。</translation>
+    </message>
+    <message>
+        <source>Print the infill before printing the walls. Printing the walls first may lead to more accurate walls.</source>
+        <translation>在列印牆之前先列印填充。先列印牆可以使牆更精確。</translation>
+    </message>
+    <message>
+        <source>Don't generate areas of infill smaller than this (use skin instead).</source>
+        <translation>不生成小於此面積的填充區域（改用表層）。</translation>
+    </message>
+    <message>
+        <source>Print infill structures only where tops of the model should be supported.</source>
+        <translation>只在需要支撐模型頂部的地方列印填充結構。</translation>
+    </message>
+    <message>
+        <source>The minimum angle of internal overhangs for which infill is added.</source>
+        <translation>新增填充的內部懸垂的最小角度。</translation>
+    </message>
+    <message>
+        <source>The thickness of the extra infill that supports skin edges.</source>
+        <translation>支撐表層邊緣的額外填充的厚度。</translation>
+    </message>
+    <message>
+        <source>Determines when a lightning infill layer has to support anything above it.</source>
+        <translation>決定閃電填充層何時需要支撐其上方的部分。</translation>
+    </message>
+    <message>
+        <source>The endpoints of infill lines are shortened to save on material.</source>
+        <translation>縮短填充線的端點以節省材料。</translation>
+    </message>
+    <message>
+        <source>Adjusts the diameter of the filament used. Match this value with the diameter of the used filament.</source>
+        <translation>調整所用耗材的直徑。使此值與所用耗材的直徑一致。</translation>
+    </message>
+    <message>
+        <source>Change the temperature for each layer automatically with the average flow speed of that layer.</source>
+        <translation>根據每層的平均流速自動改變該層的溫度。</translation>
+    </message>
+    <message>
+        <source>The default temperature used for printing.</source>
+        <translation>列印使用的預設溫度。</translation>
+    </message>
+    <message>
+        <source>The temperature of the environment to print in. If this is 0, the build volume temperature will not be adjusted.</source>
+        <translation>列印環境的溫度。如果為 0，則不調整成型空間溫度。</translation>
+    </message>
+    <message>
+        <source>The temperature used for printing.</source>
+        <translation>列印使用的溫度。</translation>
+    </message>
+    <message>
+        <source>The temperature used for printing the first layer.</source>
+        <translation>列印首層使用的溫度。</translation>
+    </message>
+    <message>
+        <source>The minimal temperature while heating up to the printing temperature at which printing can already start.</source>
+        <translation>加熱到列印溫度過程中可以開始列印的最低溫度。</translation>
+    </message>
+    <message>
+        <source>The temperature to which to already start cooling down just before the end of printing.</source>
+        <translation>在列印即將結束時開始降溫的目標溫度。</translation>
+    </message>
+    <message>
+        <source>The extra speed by which the nozzle cools while extruding.</source>
+        <translation>擠出時噴嘴冷卻的額外速度。</translation>
+    </message>
+    <message>
+        <source>The default temperature used for the heated build plate.</source>
+        <translation>熱床使用的預設溫度。</translation>
+    </message>
+    <message>
+        <source>The temperature used for the heated build plate. If this is 0, the bed temperature will not be adjusted.</source>
+        <translation>熱床使用的溫度。如果為 0，則不調整熱床溫度。</translation>
+    </message>
+    <message>
+        <source>The temperature used for the heated build plate at the first layer.</source>
+        <translation>首層時熱床使用的溫度。</translation>
+    </message>
+    <message>
+        <source>Surface adhesion tendency.</source>
+        <translation>表面附著傾向。</translation>
+    </message>
+    <message>
+        <source>Surface energy.</source>
+        <translation>表面能。</translation>
+    </message>
+    <message>
+        <source>To compensate for the shrinkage of the material as it cools down, the model will be scaled with this factor.</source>
+        <translation>為補償材料冷卻時的收縮，模型將按此係數縮放。</translation>
+    </message>
+    <message>
+        <source>Is this material the type that breaks off cleanly when heated, or the type that produces long intertwined polymer chains?</source>
+        <translation>這種材料是受熱時能幹淨斷開的類型，還是會產生長而纏繞的聚合物鏈的類型？</translation>
+    </message>
+    <message>
+        <source>Flow compensation: the amount of material extruded is multiplied by this value.</source>
+        <translation>流量補償：擠出的材料量乘以此值。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on wall lines.</source>
+        <translation>牆線的流量補償。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on the outermost wall line.</source>
+        <translation>最外層牆線的流量補償。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on wall lines for all wall lines except the outermost one.</source>
+        <translation>除最外層外所有牆線的流量補償。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on top/bottom lines.</source>
+        <translation>頂部/底部線的流量補償。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on infill lines.</source>
+        <translation>填充線的流量補償。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on skirt or brim lines.</source>
+        <translation>裙邊或邊沿線的流量補償。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on support structure lines.</source>
+        <translation>支撐結構線的流量補償。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on lines of support roof or floor.</source>
+        <translation>支撐頂板或底板線的流量補償。</translation>
+    </message>
+    <message>
+        <source>Flow compensation on prime tower lines.</source>
+        <translation>擦料塔線的流量補償。</translation>
+    </message>
+    <message>
+        <source>Flow compensation for the first layer.</source>
+        <translation>首層的流量補償。</translation>
+    </message>
+    <message>
+        <source>The temperature of the nozzle when another nozzle is currently used for printing.</source>
+        <translation>當前使用另一個噴嘴列印時該噴嘴的溫度。</translation>
+    </message>
+    <message>
+        <source>How far the filament can be stretched before it breaks, while heated.</source>
+        <translation>加熱時耗材在斷開前可以被拉伸的長度。</translation>
+    </message>
+    <message>
+        <source>How fast the filament needs to be retracted just before breaking it off in a retraction.</source>
+        <translation>回抽中在斷開耗材之前需要回抽的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which printing happens.</source>
+        <translation>列印的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which infill is printed.</source>
+        <translation>列印填充的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the walls are printed.</source>
+        <translation>列印牆的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the outermost walls are printed.</source>
+        <translation>列印最外層牆的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which all inner walls are printed.</source>
+        <translation>列印所有內牆的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which top surface skin layers are printed.</source>
+        <translation>列印頂面表層的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which top/bottom layers are printed.</source>
+        <translation>列印頂部/底部層的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the support structure is printed.</source>
+        <translation>列印支撐結構的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the infill of support is printed.</source>
+        <translation>列印支撐填充的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the roofs and floors of support are printed.</source>
+        <translation>列印支撐頂板和底板的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the prime tower is printed.</source>
+        <translation>列印擦料塔的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which travel moves are made.</source>
+        <translation>空駛移動的速度。</translation>
+    </message>
+    <message>
+        <source>The speed for the initial layer. A lower value is advised to improve adhesion to the build plate.</source>
+        <translation>首層的速度。建議使用較低的值以改善與平台的附著。</translation>
+    </message>
+    <message>
+        <source>The speed of printing for the initial layer.</source>
+        <translation>首層的列印速度。</translation>
+    </message>
+    <message>
+        <source>The speed of travel moves in the initial layer.</source>
+        <translation>首層中空駛移動的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the skirt and brim are printed.</source>
+        <translation>列印裙邊和邊沿的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the vertical Z movement is made for Z hops.</source>
+        <translation>Z 抬升時垂直 Z 方向移動的速度。</translation>
+    </message>
+    <message>
+        <source>The first few layers are printed slower than the rest of the model, to get better adhesion to the build plate.</source>
+        <translation>前幾層比模型其餘部分列印得更慢，以更好地附著在平台上。</translation>
+    </message>
+    <message>
+        <source>Print thinner than normal lines faster so that the amount of material extruded per second remains the same.</source>
+        <translation>更快地列印比正常更細的線，使每秒擠出的材料量保持不變。</translation>
+    </message>
+    <message>
+        <source>Extrusion width based correction factor on the speed.</source>
+        <translation>基於擠出寬度的速度修正係數。</translation>
+    </message>
+    <message>
+        <source>Enables adjusting the print head acceleration.</source>
+        <translation>允許調整列印頭的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration with which printing happens.</source>
+        <translation>列印時的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration with which infill is printed.</source>
+        <translation>列印填充時的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration with which the walls are printed.</source>
+        <translation>列印牆時的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration with which the outermost walls are printed.</source>
+        <translation>列印最外層牆時的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration with which top/bottom layers are printed.</source>
+        <translation>列印頂部/底部層時的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration with which the support structure is printed.</source>
+        <translation>列印支撐結構時的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration with which travel moves are made.</source>
+        <translation>空駛移動時的加速度。</translation>
+    </message>
+    <message>
+        <source>The acceleration for the initial layer.</source>
+        <translation>首層的加速度。</translation>
+    </message>
+    <message>
+        <source>Enables adjusting the jerk of print head when the velocity in the X or Y axis changes.</source>
+        <translation>允許在 X 或 Y 軸速度變化時調整列印頭的抖動速度。</translation>
+    </message>
+    <message>
+        <source>The maximum instantaneous velocity change of the print head.</source>
+        <translation>列印頭的最大瞬時速度變化。</translation>
+    </message>
+    <message>
+        <source>The maximum instantaneous velocity change with which infill is printed.</source>
+        <translation>列印填充時的最大瞬時速度變化。</translation>
+    </message>
+    <message>
+        <source>The maximum instantaneous velocity change with which the walls are printed.</source>
+        <translation>列印牆時的最大瞬時速度變化。</translation>
+    </message>
+    <message>
+        <source>The maximum instantaneous velocity change with which top/bottom layers are printed.</source>
+        <translation>列印頂部/底部層時的最大瞬時速度變化。</translation>
+    </message>
+    <message>
+        <source>The maximum instantaneous velocity change with which travel moves are made.</source>
+        <translation>空駛移動時的最大瞬時速度變化。</translation>
+    </message>
+    <message>
+        <source>The print maximum instantaneous velocity change for the initial layer.</source>
+        <translation>首層列印的最大瞬時速度變化。</translation>
+    </message>
+    <message>
+        <source>Small features will be printed at this percentage of their normal print speed.</source>
+        <translation>小特徵將以其正常列印速度的此百分比列印。</translation>
+    </message>
+    <message>
+        <source>Small features on the first layer will be printed at this percentage of their normal print speed.</source>
+        <translation>首層上的小特徵將以其正常列印速度的此百分比列印。</translation>
+    </message>
+    <message>
+        <source>Feature outlines that are shorter than this length will be printed using Small Feature Speed.</source>
+        <translation>短於此長度的特徵輪廓將使用小特徵速度列印。</translation>
+    </message>
+    <message>
+        <source>Retract the filament when the nozzle is moving over a non-printed area.</source>
+        <translation>噴嘴移動經過非列印區域時回抽耗材。</translation>
+    </message>
+    <message>
+        <source>Retract the filament when the nozzle is moving to the next layer.</source>
+        <translation>噴嘴移動到下一層時回抽耗材。</translation>
+    </message>
+    <message>
+        <source>The length of material retracted during a retraction move.</source>
+        <translation>回抽移動中回抽的材料長度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the filament is retracted and primed during a retraction move.</source>
+        <translation>回抽移動中耗材回抽和裝填的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the filament is retracted during a retraction move.</source>
+        <translation>回抽移動中耗材回抽的速度。</translation>
+    </message>
+    <message>
+        <source>The speed at which the filament is primed during a retraction move.</source>
+        <translation>回抽移動中耗材裝填的速度。</translation>
+    </message>
+    <message>
+        <source>Some material can ooze away during a travel move, which can be compensated for here.</source>
+        <translation>空駛移動時可能會有材料滲出，可以在這裡進行補償。</translation>
+    </message>
+    <message>
+        <source>The minimum distance of travel needed for a retraction to happen at all.</source>
+        <translation>觸發回抽所需的最小空駛距離。</translation>
+    </message>
+    <message>
+        <source>This setting limits the number of retractions occurring within the minimum extrusion distance window.</source>
+        <translation>此設定限制在最小擠出距離視窗內發生的回抽次數。</translation>
+    </message>
+    <message>
+        <source>The window in which the maximum retraction count is enforced.</source>
+        <translation>執行最大回抽次數限制的視窗。</translation>
+    </message>
+    <message>
+        <source>The height difference when performing a Z Hop.</source>
+        <translation>執行 Z 抬升時的高度差。</translation>
+    </message>
+    <message>
+        <source>Whenever a retraction is done, the build plate is lowered to create clearance between the nozzle and the print.</source>
+        <translation>每次回抽時降低平台，在噴嘴和列印件之間留出間隙。</translation>
+    </message>
+    <message>
+        <source>Only perform a Z Hop when moving over printed parts which cannot be avoided by horizontal motion.</source>
+        <translation>只在經過無法透過水平移動避開的已列印部分時執行 Z 抬升。</translation>
+    </message>
+    <message>
+        <source>After the machine switched from one extruder to the other, the build plate is lowered to create clearance.</source>
+        <translation>機器從一個擠出機切換到另一個後，降低平台以留出間隙。</translation>
+    </message>
+    <message>
+        <source>Combing keeps the nozzle within already printed areas when traveling.</source>
+        <translation>梳理使噴嘴在空駛時保持在已列印區域內。</translation>
+    </message>
+    <message>
+        <source>When greater than zero, combing travel moves that are longer than this distance will use retraction.</source>
+        <translation>大於零時，長於此距離的梳理空駛將使用回抽。</translation>
+    </message>
+    <message>
+        <source>Always retract when moving to start an outer wall.</source>
+        <translation>移動到外牆起點時始終回抽。</translation>
+    </message>
+    <message>
+        <source>The nozzle avoids already printed parts when traveling.</source>
+        <translation>噴嘴在空駛時避開已列印的部分。</translation>
+    </message>
+    <message>
+        <source>The nozzle avoids already printed supports when traveling.</source>
+        <translation>噴嘴在空駛時避開已列印的支撐。</translation>
+    </message>
+    <message>
+        <source>The distance between the nozzle and already printed parts when avoiding during travel moves.</source>
+        <translation>空駛避讓時噴嘴與已列印部分之間的距離。</translation>
+    </message>
+    <message>
+        <source>Start each layer near a given point.</source>
+        <translation>每層從給定點附近開始。</translation>
+    </message>
+    <message>
+        <source>The X coordinate of the position near where to find the part to start printing each layer.</source>
+        <translation>尋找每層開始列印部分的位置附近的 X 座標。</translation>
+    </message>
+    <message>
+        <source>The Y coordinate of the position near where to find the part to start printing each layer.</source>
+        <translation>尋找每層開始列印部分的位置附近的 Y 座標。</translation>
+    </message>
+    <message>
+        <source>Whether to include nozzle wipe G-code between layers.</source>
+        <translation>是否在層間加入噴嘴擦拭 G 碼。</translation>
+    </message>
+    <message>
+        <source>The distance to move the head back and forth across the brush.</source>
+        <translation>列印頭在刷子上來回移動的距離。</translation>
+    </message>
+    <message>
+        <source>Number of times to move the nozzle across the brush.</source>
+        <translation>噴嘴在刷子上移動的次數。</translation>
+    </message>
+    <message>
+        <source>Enables the print cooling fans while printing.</source>
+        <translation>列印時啟用列印冷卻風扇。</translation>
+    </message>
+    <message>
+        <source>The speed at which the print cooling fans spin.</source>
+        <translation>列印冷卻風扇的轉速。</translation>
+    </message>
+    <message>
+        <source>The speed at which the fans spin before hitting the threshold.</source>
+        <translation>達到閾值之前風扇的轉速。</translation>
+    </message>
+    <message>
+        <source>The speed at which the fans spin on the minimum layer time.</source>
+        <translation>最短單層時間時風扇的轉速。</translation>
+    </message>
+    <message>
+        <source>The layer time which sets the threshold between regular fan speed and maximum fan speed.</source>
+        <translation>決定常規風扇速度與最大風扇速度之間閾值的單層時間。</translation>
+    </message>
+    <message>
+        <source>The speed at which the fans spin at the start of the print.</source>
+        <translation>列印開始時風扇的轉速。</translation>
+    </message>
+    <message>
+        <source>The height at which the fans spin on regular fan speed.</source>
+        <translation>風扇以常規速度運轉的高度。</translation>
+    </message>
+    <message>
+        <source>The layer at which the fans spin on regular fan speed.</source>
+        <translation>風扇以常規速度運轉的層。</translation>
+    </message>
+    <message>
+        <source>The minimum time spent in a layer.</source>
+        <translation>在一層上花費的最短時間。</translation>
+    </message>
+    <message>
+        <source>The minimum print speed, despite slowing down due to the minimum layer time.</source>
+        <translation>最低列印速度，即使因最短單層時間而減速也不低於此值。</translation>
+    </message>
+    <message>
+        <source>When the minimum speed is hit because of minimum layer time, lift the head away from the print.</source>
+        <translation>因最短單層時間達到最低速度時，將列印頭從列印件上抬起。</translation>
+    </message>
+    <message>
+        <source>Lower the printing temperature on very small layers.</source>
+        <translation>在非常小的層上降低列印溫度。</translation>
+    </message>
+    <message>
+        <source>Printing temperature used for layers whose layer time is under the minimum layer time.</source>
+        <translation>單層時間低於最短單層時間的層所使用的列印溫度。</translation>
+    </message>
+    <message>
+        <source>Use a separate fan speed while printing bridges.</source>
+        <translation>列印橋接時使用單獨的風扇速度。</translation>
+    </message>
+    <message>
+        <source>Percentage fan speed to use when printing bridge walls and skin.</source>
+        <translation>列印橋接牆和表層時使用的風扇速度百分比。</translation>
+    </message>
+    <message>
+        <source>The fan speed used while printing steep overhangs.</source>
+        <translation>列印陡峭懸垂時使用的風扇速度。</translation>
+    </message>
+    <message>
+        <source>Overhangs steeper than this angle are printed with the overhang fan speed.</source>
+        <translation>比此角度更陡的懸垂以懸垂風扇速度列印。</translation>
+    </message>
+    <message>
+        <source>The number of the print cooling fan used for this extruder.</source>
+        <translation>此擠出機使用的列印冷卻風扇編號。</translation>
+    </message>
+    <message>
+        <source>Run the fan at full speed for a moment before lowering it to the wanted speed.</source>
+        <translation>先讓風扇全速運轉片刻，再降低到所需速度。</translation>
+    </message>
+    <message>
+        <source>How long the fan runs at full speed at a kick-start.</source>
+        <translation>啟動加速時風扇全速運轉的時長。</translation>
+    </message>
+    <message>
+        <source>Generate structures to support parts of the model which have overhangs.</source>
+        <translation>為模型中有懸垂的部分生成支撐結構。</translation>
+    </message>
+    <message>
+        <source>The extruder train to use for printing the support.</source>
+        <translation>用於列印支撐的擠出機組。</translation>
+    </message>
+    <message>
+        <source>The extruder train to use for printing the infill of the support.</source>
+        <translation>用於列印支撐填充的擠出機組。</translation>
+    </message>
+    <message>
+        <source>The extruder train to use for printing the first layer of support infill; not overridden uses the support extruder.</source>
+        <translation>用於列印首層支撐填充的擠出機組；未覆蓋時使用支撐擠出機。</translation>
+    </message>
+    <message>
+        <source>The extruder train to use for printing the roofs and floors of the support.</source>
+        <translation>用於列印支撐頂板和底板的擠出機組。</translation>
+    </message>
+    <message>
+        <source>Chooses between the techniques available to generate support.</source>
+        <translation>在可用的支撐生成方式之間選擇。</translation>
+    </message>
+    <message>
+        <source>Adjusts the placement of the support structures.</source>
+        <translation>調整支撐結構的放置位置。</translation>
+    </message>
+    <message>
+        <source>The minimum angle of overhangs for which support is added.</source>
+        <translation>新增支撐的懸垂最小角度。</translation>
+    </message>
+    <message>
+        <source>The pattern of the support structures of the print.</source>
+        <translation>列印中支撐結構的圖案。</translation>
+    </message>
+    <message>
+        <source>The number of walls with which to surround support infill.</source>
+        <translation>包圍支撐填充的牆數。</translation>
+    </message>
+    <message>
+        <source>Connect the ends of the support lines together.</source>
+        <translation>將支撐線的端點連接在一起。</translation>
+    </message>
+    <message>
+        <source>Connect the ZigZags. This will increase the strength of the zig zag support structure.</source>
+        <translation>連接鋸齒線。這會提高鋸齒支撐結構的強度。</translation>
+    </message>
+    <message>
+        <source>Adjusts the density of the support structure.</source>
+        <translation>調整支撐結構的密度。</translation>
+    </message>
+    <message>
+        <source>Distance between the printed support structure lines.</source>
+        <translation>列印的支撐結構線之間的距離。</translation>
+    </message>
+    <message>
+        <source>A list of integer line directions to use for the support infill.</source>
+        <translation>用於支撐填充的整數走線方向列表。</translation>
+    </message>
+    <message>
+        <source>Distance from the top/bottom of the support structure to the print.</source>
+        <translation>支撐結構頂部/底部到列印件的距離。</translation>
+    </message>
+    <message>
+        <source>Distance from the top of the support to the print.</source>
+        <translation>支撐頂部到列印件的距離。</translation>
+    </message>
+    <message>
+        <source>Distance from the print to the bottom of the support.</source>
+        <translation>列印件到支撐底部的距離。</translation>
+    </message>
+    <message>
+        <source>Distance of the support structure from the print in the X/Y directions.</source>
+        <translation>支撐結構在 X/Y 方向上與列印件的距離。</translation>
+    </message>
+    <message>
+        <source>Whether the Support X/Y Distance overrides the Support Z Distance or vice versa.</source>
+        <translation>支撐 X/Y 距離是否優先於支撐 Z 距離，或者相反。</translation>
+    </message>
+    <message>
+        <source>Distance of the support structure from the overhang in the X/Y directions.</source>
+        <translation>支撐結構在 X/Y 方向上與懸垂的距離。</translation>
+    </message>
+    <message>
+        <source>The height of the steps of the stair-like bottom of support resting on the model.</source>
+        <translation>支撐落在模型上時階梯狀底部的臺階高度。</translation>
+    </message>
+    <message>
+        <source>The maximum distance between support structures in the X/Y directions.</source>
+        <translation>支撐結構在 X/Y 方向上的最大間距。</translation>
+    </message>
+    <message>
+        <source>Amount of offset applied to all support polygons in each layer.</source>
+        <translation>應用於每層所有支撐多邊形的偏移量。</translation>
+    </message>
+    <message>
+        <source>The thickness per layer of support infill material.</source>
+        <translation>每層支撐填充材料的厚度。</translation>
+    </message>
+    <message>
+        <source>Number of times to reduce the support infill density by half when getting further below top surfaces.</source>
+        <translation>在頂面以下越深處，將支撐填充密度減半的次數。</translation>
+    </message>
+    <message>
+        <source>Minimum area size for support polygons. Polygons which have an area smaller than this value will not be generated.</source>
+        <translation>支撐多邊形的最小面積。面積小於此值的多邊形將不會生成。</translation>
+    </message>
+    <message>
+        <source>Generate a dense interface between the model and the support.</source>
+        <translation>在模型和支撐之間生成緻密的接觸面。</translation>
+    </message>
+    <message>
+        <source>Generate a dense slab of material between the top of support and the model.</source>
+        <translation>在支撐頂部和模型之間生成緻密的材料板。</translation>
+    </message>
+    <message>
+        <source>Generate a dense slab of material between the bottom of the support and the model.</source>
+        <translation>在支撐底部和模型之間生成緻密的材料板。</translation>
+    </message>
+    <message>
+        <source>The thickness of the interface of the support where it touches with the model on the bottom or the top.</source>
+        <translation>支撐在底部或頂部與模型接觸處的接觸面厚度。</translation>
+    </message>
+    <message>
+        <source>Adjusts the density of the roofs and floors of the support structure.</source>
+        <translation>調整支撐結構頂板和底板的密度。</translation>
+    </message>
+    <message>
+        <source>The pattern with which the interface of the support with the model is printed.</source>
+        <translation>列印支撐與模型接觸面所使用的圖案。</translation>
+    </message>
+    <message>
+        <source>Minimum area size for support interface polygons.</source>
+        <translation>支撐接觸面多邊形的最小面積。</translation>
+    </message>
+    <message>
+        <source>Use specialized towers to support tiny overhang areas.</source>
+        <translation>使用專門的塔來支撐微小的懸垂區域。</translation>
+    </message>
+    <message>
+        <source>The diameter of a special tower.</source>
+        <translation>專用塔的直徑。</translation>
+    </message>
+    <message>
+        <source>Maximum diameter in the X/Y directions of a small area which is to be supported by a specialized support tower.</source>
+        <translation>需要由專用支撐塔支撐的小區域在 X/Y 方向上的最大直徑。</translation>
+    </message>
+    <message>
+        <source>The angle of a rooftop of a tower.</source>
+        <translation>塔頂的角度。</translation>
+    </message>
+    <message>
+        <source>Make support everywhere below the support mesh, so that there's no overhang in the support mesh.</source>
+        <translation>在支撐網格下方所有位置生成支撐，使支撐網格中沒有懸垂。</translation>
+    </message>
+    <message>
+        <source>The angle of the branches.</source>
+        <translation>分支的角度。</translation>
+    </message>
+    <message>
+        <source>The diameter of the thinnest branches of tree support.</source>
+        <translation>樹狀支撐最細分支的直徑。</translation>
+    </message>
+    <message>
+        <source>The diameter of the top of the tip of the branches of tree support.</source>
+        <translation>樹狀支撐分支末端頂部的直徑。</translation>
+    </message>
+    <message>
+        <source>The diameter of the widest branches of tree support.</source>
+        <translation>樹狀支撐最粗分支的直徑。</translation>
+    </message>
+    <message>
+        <source>The angle of the branches' diameter as they gradually become thicker towards the bottom.</source>
+        <translation>分支直徑向底部逐漸變粗的角度。</translation>
+    </message>
+    <message>
+        <source>Resolution to compute collisions with to avoid hitting the model.</source>
+        <translation>為避免碰到模型而計算碰撞所用的解析度。</translation>
+    </message>
+    <message>
+        <source>The angle of the tilt of conical support.</source>
+        <translation>錐形支撐的傾斜角度。</translation>
+    </message>
+    <message>
+        <source>Make support areas smaller at the bottom than at the overhang.</source>
+        <translation>使支撐區域在底部比在懸垂處更小。</translation>
+    </message>
+    <message>
+        <source>The width of the brim to print underneath the support.</source>
+        <translation>在支撐下方列印的邊沿寬度。</translation>
+    </message>
+    <message>
+        <source>Generate a brim within the support infill regions of the first layer.</source>
+        <translation>在首層的支撐填充區域內生成邊沿。</translation>
+    </message>
+    <message>
+        <source>When enabled, the print cooling fan speed is altered for the skin regions immediately above the support.</source>
+        <translation>啟用後，會改變支撐正上方表層區域的列印冷卻風扇速度。</translation>
+    </message>
+    <message>
+        <source>Percentage fan speed to use when printing the skin regions immediately above the support.</source>
+        <translation>列印支撐正上方表層區域時使用的風扇速度百分比。</translation>
+    </message>
+    <message>
+        <source>The extruder train to use for printing the skirt/brim/raft.</source>
+        <translation>用於列印裙邊/邊沿/底座的擠出機組。</translation>
+    </message>
+    <message>
+        <source>Different options that help to improve both priming your extrusion and adhesion to the build plate.</source>
+        <translation>幫助改善擠出裝填和平台附著的不同選項。</translation>
+    </message>
+    <message>
+        <source>Whether to prime the filament with a blob before printing.</source>
+        <translation>列印前是否用料滴裝填耗材。</translation>
+    </message>
+    <message>
+        <source>Multiple skirt lines help to prime your extrusion better for small models.</source>
+        <translation>多條裙邊線有助於小模型更好地裝填擠出。</translation>
+    </message>
+    <message>
+        <source>The horizontal distance between the skirt and the first layer of the print.</source>
+        <translation>裙邊與列印件首層之間的水平距離。</translation>
+    </message>
+    <message>
+        <source>The minimum length of the skirt or brim.</source>
+        <translation>裙邊或邊沿的最小長度。</translation>
+    </message>
+    <message>
+        <source>The distance from the model to the outermost brim line.</source>
+        <translation>模型到最外層邊沿線的距離。</translation>
+    </message>
+    <message>
+        <source>The number of lines used for a brim.</source>
+        <translation>邊沿使用的線數。</translation>
+    </message>
+    <message>
+        <source>The horizontal distance between the first brim line and the outline of the first layer of the print.</source>
+        <translation>第一條邊沿線與列印件首層輪廓之間的水平距離。</translation>
+    </message>
+    <message>
+        <source>Enforce brim to be printed around the model even if that space would otherwise be occupied by support.</source>
+        <translation>即使該空間本應被支撐佔用，也強制在模型周圍列印邊沿。</translation>
+    </message>
+    <message>
+        <source>Only print the brim on the outside of the model.</source>
+        <translation>只在模型外側列印邊沿。</translation>
+    </message>
+    <message>
+        <source>If the raft is enabled, this is the extra raft area around the model which is also given a raft.</source>
+        <translation>啟用底座時，模型周圍同樣生成底座的額外區域。</translation>
+    </message>
+    <message>
+        <source>This setting controls how much inner corners in the raft outline are rounded.</source>
+        <translation>此設定控制底座輪廓內角的圓滑程度。</translation>
+    </message>
+    <message>
+        <source>The gap between the final raft layer and the first layer of the model.</source>
+        <translation>最後一層底座與模型首層之間的間隙。</translation>
+    </message>
+    <message>
+        <source>Make the first and second layer of the model overlap in the Z direction to compensate for the filament lost in the airgap.</source>
+        <translation>使模型第一層和第二層在 Z 方向上重疊，以補償空隙中損失的耗材。</translation>
+    </message>
+    <message>
+        <source>The number of top layers on top of the 2nd raft layer.</source>
+        <translation>第二層底座之上的頂層數。</translation>
+    </message>
+    <message>
+        <source>Layer thickness of the top raft layers.</source>
+        <translation>底座頂層的層厚。</translation>
+    </message>
+    <message>
+        <source>Width of the lines in the top surface of the raft.</source>
+        <translation>底座頂面的線寬。</translation>
+    </message>
+    <message>
+        <source>Layer thickness of the middle raft layer.</source>
+        <translation>底座中間層的層厚。</translation>
+    </message>
+    <message>
+        <source>Width of the lines in the middle raft layer.</source>
+        <translation>底座中間層的線寬。</translation>
+    </message>
+    <message>
+        <source>Layer thickness of the base raft layer.</source>
+        <translation>底座基礎層的層厚。</translation>
+    </message>
+    <message>
+        <source>Width of the lines in the base raft layer.</source>
+        <translation>底座基礎層的線寬。</translation>
+    </message>
+    <message>
+        <source>The speed at which the raft is printed.</source>
+        <translation>列印底座的速度。</translation>
+    </message>
+    <message>
+        <source>The fan speed for the raft.</source>
+        <translation>底座的風扇速度。</translation>
+    </message>
+    <message>
+        <source>Print a tower next to the print which serves to prime the material after each nozzle switch.</source>
+        <translation>在列印件旁邊列印一座塔，用於每次切換噴嘴後裝填材料。</translation>
+    </message>
+    <message>
+        <source>The width of the prime tower.</source>
+        <translation>擦料塔的寬度。</translation>
+    </message>
+    <message>
+        <source>The minimum volume for each layer of the prime tower in order to purge enough material.</source>
+        <translation>擦料塔每層的最小體積，以便清除足夠的材料。</translation>
+    </message>
+    <message>
+        <source>The x coordinate of the position of the prime tower.</source>
+        <translation>擦料塔位置的 X 座標。</translation>
+    </message>
+    <message>
+        <source>The y coordinate of the position of the prime tower.</source>
+        <translation>擦料塔位置的 Y 座標。</translation>
+    </message>
+    <message>
+        <source>After printing the prime tower with one nozzle, wipe the oozed material from the other nozzle off on the prime tower.</source>
+        <translation>用一個噴嘴列印擦料塔後，在擦料塔上擦去另一個噴嘴滲出的材料。</translation>
+    </message>
+    <message>
+        <source>Prime-towers might need the extra adhesion afforded by a brim even if the model doesn't.</source>
+        <translation>即使模型不需要，擦料塔也可能需要邊沿提供的額外附著力。</translation>
+    </message>
+    <message>
+        <source>Enable exterior ooze shield. This will create a shell around the model which is likely to wipe a second nozzle.</source>
+        <translation>啟用外部防漏罩。這會在模型周圍生成一層外殼，可擦拭第二個噴嘴。</translation>
+    </message>
+    <message>
+        <source>The maximum angle a part in the ooze shield will have.</source>
+        <translation>防漏罩中部件的最大角度。</translation>
+    </message>
+    <message>
+        <source>Distance of the ooze shield from the print, in the X/Y directions.</source>
+        <translation>防漏罩在 X/Y 方向上與列印件的距離。</translation>
+    </message>
+    <message>
+        <source>The amount of retraction when switching extruders.</source>
+        <translation>切換擠出機時的回抽量。</translation>
+    </message>
+    <message>
+        <source>The speed at which the filament is retracted during a nozzle switch retract.</source>
+        <translation>噴嘴切換回抽時耗材回抽的速度。</translation>
+    </message>
+    <message>
+        <source>Extra material to prime after nozzle switching.</source>
+        <translation>切換噴嘴後額外裝填的材料。</translation>
+    </message>
+    <message>
+        <source>Ignore the internal geometry arising from overlapping volumes within a mesh and print the volumes as one.</source>
+        <translation>忽略網格內重疊體積產生的內部幾何形狀，將這些體積作為一個整體列印。</translation>
+    </message>
+    <message>
+        <source>Remove the holes in each layer and keep only the outside shape.</source>
+        <translation>移除每層中的孔洞，只保留外部形狀。</translation>
+    </message>
+    <message>
+        <source>Extensive stitching tries to stitch up open holes in the mesh by closing the hole with touching polygons.</source>
+        <translation>廣泛縫合會嘗試用相接的多邊形封閉網格中的開放孔洞。</translation>
+    </message>
+    <message>
+        <source>Normally the slicer tries to stitch up small holes in the mesh and remove parts of a layer with big holes.</source>
+        <translation>通常切片軟體會嘗試縫合網格中的小孔，並移除層中有大孔的部分。</translation>
+    </message>
+    <message>
+        <source>Make meshes which are touching each other overlap a bit.</source>
+        <translation>使相互接觸的網格稍微重疊。</translation>
+    </message>
+    <message>
+        <source>Remove areas where multiple meshes are overlapping with each other.</source>
+        <translation>移除多個網格相互重疊的區域。</translation>
+    </message>
+    <message>
+        <source>Switch to which mesh intersecting volumes will belong with every layer.</source>
+        <translation>每層切換網格相交體積所屬的網格。</translation>
+    </message>
+    <message>
+        <source>Remove empty layers beneath the first printed layer if they are present.</source>
+        <translation>如果首個列印層下方存在空白層，則將其移除。</translation>
+    </message>
+    <message>
+        <source>The minimum size of a line segment after slicing.</source>
+        <translation>切片後線段的最小尺寸。</translation>
+    </message>
+    <message>
+        <source>The minimum size of a travel line segment after slicing.</source>
+        <translation>切片後空駛線段的最小尺寸。</translation>
+    </message>
+    <message>
+        <source>The maximum deviation allowed when reducing the resolution for the Maximum Resolution setting.</source>
+        <translation>為「最大解析度」設定降低解析度時允許的最大偏差。</translation>
+    </message>
+    <message>
+        <source>The maximum extrusion area deviation allowed when removing intermediate points from a straight line.</source>
+        <translation>從直線中移除中間點時允許的最大擠出面積偏差。</translation>
+    </message>
+    <message>
+        <source>Whether to print all models one layer at a time or to wait for one model to finish before moving on to the next.</source>
+        <translation>是一層一層地同時列印所有模型，還是等一個模型完成後再列印下一個。</translation>
+    </message>
+    <message>
+        <source>Use this mesh to modify the infill of other meshes with which it overlaps.</source>
+        <translation>使用此網格修改與其重疊的其他網格的填充。</translation>
+    </message>
+    <message>
+        <source>Determines the priority of this mesh when considering overlapping volumes.</source>
+        <translation>決定在考慮重疊體積時此網格的優先順序。</translation>
+    </message>
+    <message>
+        <source>Limit the volume of this mesh to within other meshes.</source>
+        <translation>將此網格的體積限制在其他網格之內。</translation>
+    </message>
+    <message>
+        <source>Print models as a mold, which can be cast in order to get a model which resembles the models on the build plate.</source>
+        <translation>將模型列印為模具，澆鑄後可得到與平台上模型相似的模型。</translation>
+    </message>
+    <message>
+        <source>The minimal distance between the outside of the mold and the outside of the model.</source>
+        <translation>模具外側與模型外側之間的最小距離。</translation>
+    </message>
+    <message>
+        <source>The height above horizontal parts in your model which to print mold.</source>
+        <translation>在模型水平部分之上列印模具的高度。</translation>
+    </message>
+    <message>
+        <source>The angle of overhang of the outer walls created for the mold.</source>
+        <translation>為模具生成的外牆的懸垂角度。</translation>
+    </message>
+    <message>
+        <source>Use this mesh to specify support areas.</source>
+        <translation>使用此網格指定支撐區域。</translation>
+    </message>
+    <message>
+        <source>Use this mesh to specify where no part of the model should be detected as overhang.</source>
+        <translation>使用此網格指定模型中不應被檢測為懸垂的部分。</translation>
+    </message>
+    <message>
+        <source>Treat the model as a surface only, a volume, or volumes with loose surfaces.</source>
+        <translation>將模型視為僅表面、體積，或帶有鬆散表面的體積。</translation>
+    </message>
+    <message>
+        <source>Spiralize smooths out the Z move of the outer edge. This is also called Vase Mode.</source>
+        <translation>螺旋化會平滑外邊緣的 Z 移動。這也稱為花瓶模式。</translation>
+    </message>
+    <message>
+        <source>Smooth the spiralized contours to reduce the visibility of the Z seam.</source>
+        <translation>平滑螺旋化的輪廓，以降低 Z 縫的可見度。</translation>
+    </message>
+    <message>
+        <source>Use relative extrusion rather than absolute extrusion.</source>
+        <translation>使用相對擠出而非絕對擠出。</translation>
+    </message>
+    <message>
+        <source>A text appended to the job name of every exported G-code file.</source>
+        <translation>附加到每個匯出的 G 碼檔案任務名稱後的文字。</translation>
+    </message>
+    <message>
+        <source>Generate a tree-like support with branches that support your print.</source>
+        <translation>生成帶有分支的樹狀支撐來支撐列印件。</translation>
+    </message>
+    <message>
+        <source>Enable control of how the model surface is sliced.</source>
+        <translation>啟用對模型表面切片方式的控制。</translation>
+    </message>
+    <message>
+        <source>Vertical tolerance in the sliced layers.</source>
+        <translation>切片層中的垂直公差。</translation>
+    </message>
+    <message>
+        <source>Width of a single line of the areas at the top of the print.</source>
+        <translation>列印件頂部區域單條線的寬度。</translation>
+    </message>
+    <message>
+        <source>The number of top most skin layers.</source>
+        <translation>最頂部表層的層數。</translation>
+    </message>
+    <message>
+        <source>The pattern of the top most layers.</source>
+        <translation>最頂部幾層的圖案。</translation>
+    </message>
+    <message>
+        <source>This will create a wall around the model, which traps (hot) air and shields against exterior airflow.</source>
+        <translation>這會在模型周圍生成一道牆，留住（熱）空氣並阻擋外部氣流。</translation>
+    </message>
+    <message>
+        <source>Distance of the draft shield from the print, in the X/Y directions.</source>
+        <translation>防風罩在 X/Y 方向上與列印件的距離。</translation>
+    </message>
+    <message>
+        <source>Set the height of the draft shield.</source>
+        <translation>設定防風罩的高度。</translation>
+    </message>
+    <message>
+        <source>Height limitation of the draft shield.</source>
+        <translation>防風罩的高度限制。</translation>
+    </message>
+    <message>
+        <source>Change the geometry of the printed model such that minimal support is required.</source>
+        <translation>改變列印模型的幾何形狀，使所需的支撐最少。</translation>
+    </message>
+    <message>
+        <source>The maximum angle of overhangs after they have been made printable.</source>
+        <translation>懸垂變為可列印後的最大角度。</translation>
+    </message>
+    <message>
+        <source>The maximum area of a hole in the base of the model before it's removed by Make Overhang Printable.</source>
+        <translation>在被「使懸垂可列印」移除之前，模型底部孔洞的最大面積。</translation>
+    </message>
+    <message>
+        <source>Coasting replaces the last part of an extrusion path with a travel path.</source>
+        <translation>滑行會用空駛路徑替換擠出路徑的最後一段。</translation>
+    </message>
+    <message>
+        <source>The volume otherwise oozed. This value should generally be close to the nozzle diameter cubed.</source>
+        <translation>原本會滲出的體積。此值通常應接近噴嘴直徑的立方。</translation>
+    </message>
+    <message>
+        <source>The smallest volume an extrusion path should have before allowing coasting.</source>
+        <translation>允許滑行之前擠出路徑應有的最小體積。</translation>
+    </message>
+    <message>
+        <source>The speed by which to move during coasting, relative to the speed of the extrusion path.</source>
+        <translation>滑行時的移動速度，相對於擠出路徑的速度。</translation>
+    </message>
+    <message>
+        <source>Randomly jitter while printing the outer wall, so that the surface has a rough and fuzzy look.</source>
+        <translation>列印外牆時隨機抖動，使表面呈現粗糙的絨毛質感。</translation>
+    </message>
+    <message>
+        <source>Jitter only the parts' outlines and not the parts' holes.</source>
+        <translation>只抖動部件的輪廓，不抖動部件的孔洞。</translation>
+    </message>
+    <message>
+        <source>The width within which to jitter.</source>
+        <translation>抖動的寬度範圍。</translation>
+    </message>
+    <message>
+        <source>The average distance between the random points introduced on each line segment.</source>
+        <translation>在每條線段上引入的隨機點之間的平均距離。</translation>
+    </message>
+    <message>
+        <source>Detect bridges and modify print speed, flow and fan settings while bridges are printed.</source>
+        <translation>檢測橋接，並在列印橋接時修改列印速度、流量和風扇設定。</translation>
+    </message>
+    <message>
+        <source>Unsupported walls shorter than this will be printed using the normal wall settings.</source>
+        <translation>短於此長度的無支撐牆將使用普通牆設定列印。</translation>
+    </message>
+    <message>
+        <source>If a skin region is supported for less than this percentage of its area, print it using the bridge settings.</source>
+        <translation>如果表層區域被支撐的面積少於此百分比，則使用橋接設定列印。</translation>
+    </message>
+    <message>
+        <source>The speed at which the bridge walls are printed.</source>
+        <translation>列印橋接牆的速度。</translation>
+    </message>
+    <message>
+        <source>When printing bridge walls, the amount of material extruded is multiplied by this value.</source>
+        <translation>列印橋接牆時，擠出的材料量乘以此值。</translation>
+    </message>
+    <message>
+        <source>The speed at which bridge skin regions are printed.</source>
+        <translation>列印橋接表層區域的速度。</translation>
+    </message>
+    <message>
+        <source>When printing bridge skin regions, the amount of material extruded is multiplied by this value.</source>
+        <translation>列印橋接表層區域時，擠出的材料量乘以此值。</translation>
+    </message>
+    <message>
+        <source>The density of the bridge skin layer.</source>
+        <translation>橋接表層的密度。</translation>
+    </message>
+    <message>
+        <source>Print overhanging walls at a reduced speed.</source>
+        <translation>以較低的速度列印懸垂牆。</translation>
+    </message>
+    <message>
+        <source>Walls that overhang more than this angle will be printed using overhanging wall settings.</source>
+        <translation>懸垂超過此角度的牆將使用懸垂牆設定列印。</translation>
+    </message>
+    <message>
+        <source>Overhanging walls will be printed at this percentage of their normal print speed.</source>
+        <translation>懸垂牆將以其正常列印速度的此百分比列印。</translation>
+    </message>
+    <message>
+        <source>Polygons in sliced layers that have a circumference smaller than this amount will be filtered out.</source>
+        <translation>切片層中周長小於此值的多邊形將被過濾掉。</translation>
+    </message>
+    <message>
+        <source>Compensate the flow rate for the pressure in the nozzle.</source>
+        <translation>根據噴嘴中的壓力補償流量。</translation>
+    </message>
+    <message>
+        <source>The maximum distance in mm to move the filament to compensate for changes in flow rate.</source>
+        <translation>為補償流量變化而移動耗材的最大距離（mm）。</translation>
+    </message>
+    <message>
+        <source>How far to move the filament in order to compensate for changes in flow rate, as a percentage.</source>
+        <translation>為補償流量變化而移動耗材的距離，以百分比表示。</translation>
+    </message>
+    <message>
+        <source>Print only the outside surface with a sparse webbed structure, printing 'in thin air'.</source>
+        <translation>只用稀疏的網狀結構列印外表面，「在空中」列印。</translation>
+    </message>
+    <message>
+        <source>The height of the upward and diagonally downward lines between two horizontal parts.</source>
+        <translation>兩個水平部分之間向上和斜向下線條的高度。</translation>
+    </message>
+    <message>
+        <source>Speed at which the nozzle moves when extruding material.</source>
+        <translation>擠出材料時噴嘴的移動速度。</translation>
+    </message>
+    <message>
+        <source>Skip some support line connections to make the support structure easier to break away.</source>
+        <translation>跳過部分支撐線連接，使支撐結構更容易拆除。</translation>
+    </message>
+    <message>
+        <source>Skip one in every N connection lines to make the support structure easier to break away.</source>
+        <translation>每 N 條連接線跳過一條，使支撐結構更容易拆除。</translation>
+    </message>
+    <message>
+        <source>Emit a pressure advance command for the print's material at the start of the print.</source>
+        <translation>在列印開始時為列印材料發出壓力提前命令。</translation>
+    </message>
+    <message>
+        <source>The pressure advance factor written to the G-code.</source>
+        <translation>寫入 G 碼的壓力提前係數。</translation>
+    </message>
+    <message>
+        <source>Blend the start and end of each outer wall loop over a length instead of a point.</source>
+        <translation>在一段長度而非一個點上混合每圈外牆的起點和終點。</translation>
+    </message>
+    <message>
+        <source>The length over which the scarf joint blends.</source>
+        <translation>斜接縫混合的長度。</translation>
+    </message>
+    <message>
+        <source>The number of steps in which the height of the scarf joint changes.</source>
+        <translation>斜接縫高度變化的步數。</translation>
+    </message>
+    <message>
         <source>Rectangular</source>
         <translation>矩形</translation>
     </message>

@@ -6,15 +6,14 @@ The texts come from the component files and their scripts (qsTr,
 QT_TR_NOOP, qsTranslate and QT_TRANSLATE_NOOP; the context is the file's
 base name unless the call names one), the host's QML, the gallery fixtures,
 the menu names of host/data/commands.json (context "HostCommands") and the
-setting categories, labels and choices of host/data/settings.json (context
-"HostSettings"; their descriptions stay English for now). The
-translations come from phrases.tsv next to this script: one text a line,
-English, 简体中文 and 繁體中文 separated by tabs, with "\\n" for a line
-break. A phrase also serves a text that only differs from it by white space
-at either end (" Ready" uses the phrase of "Ready"; the text's own spaces are
-kept). Texts without a phrase are written as unfinished, so they show in
-English; --missing lists them, and the suite runs lupdate over the sources
-to check that none is left.
+setting categories, labels, descriptions and choices of host/data/settings.json
+(context "HostSettings"). The translations come from phrases.tsv next to this
+script: one text a line, English, 简体中文 and 繁體中文 separated by tabs, with
+"\\n" for a line break and "\\\\" for a backslash. A phrase also serves a
+text that only differs from it by white space at either end (" Ready" uses
+the phrase of "Ready"; the text's own spaces are kept). Texts without a
+phrase are written as unfinished, so they show in English; --missing lists
+them, and the suite runs lupdate over the sources to check that none is left.
 
 Run it after adding texts; commit the .ts files with the script's output.
   python3 tools/translations/make_ts.py [--missing]
@@ -109,10 +108,17 @@ def setting_texts():
     for s in data.get("settings", []):
         add(s.get("label"))
     for s in data.get("settings", []):
+        add(s.get("description"))
+    for s in data.get("settings", []):
         for option in s.get("options") or []:
             if isinstance(option, list) and len(option) == 2:
                 add(option[1])
     return {"HostSettings": names}
+
+
+def unescape_phrase(text):
+    # Backslash-n is a line break, two backslashes are one.
+    return "\\".join(part.replace("\\n", "\n") for part in text.split("\\\\"))
 
 
 def phrases():
@@ -125,8 +131,8 @@ def phrases():
             parts = line.split("\t")
             if len(parts) != 3:
                 sys.exit("phrases.tsv: not three columns: " + line)
-            key = parts[0].replace("\\n", "\n")
-            table[key] = [p.replace("\\n", "\n") for p in parts[1:]]
+            key = unescape_phrase(parts[0])
+            table[key] = [unescape_phrase(p) for p in parts[1:]]
     return table
 
 
