@@ -18,12 +18,19 @@ CheckBox {
     signal styleCheckClicked(var key, var value)
     signal styleCheckedChanged(var key, var value)
 
+    // The caption the label shows, taken over once bindings have settled: a
+    // language switch re-evaluates every binding at once, and the classic
+    // style would see its label grow while it measures itself (a binding loop).
+    property string _caption: ""
+    onTextChanged: Qt.callLater(function () { control._caption = control.text })
+    Component.onCompleted: _caption = text
+
     onClicked: styleCheckClicked(keyStr, checked ? "true" : "false")
     onCheckedChanged: styleCheckedChanged(keyStr, checked ? "true" : "false")
 
     style: CheckBoxStyle {
         label: Text {
-            text: control.text
+            text: control._caption
             color: control.enabled ? control.textColor : "gray"
             font.family: Constants.labelFontFamily
             font.pixelSize: control.fontSize

@@ -17,7 +17,7 @@ Item {
     property color btnTextColor: Constants.textColor
     property color borderColor: Constants.rectBorderColor
     property var btnRadius: 6
-    property var strTooptip: qsTr("")
+    property var strTooptip: ""
     property real imgWidth: 24
     property real imgHeight: 24
     readonly property bool btnHovred: button.hovered

@@ -28,7 +28,7 @@ Window {
 
     width: 300
     height: 200
-    title: "baisc dialog"
+    title: qsTr("baisc dialog")
     flags: Qt.FramelessWindowHint | Qt.Dialog
     modality: Qt.ApplicationModal
     color: "transparent"

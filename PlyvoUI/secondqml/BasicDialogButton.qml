@@ -19,7 +19,7 @@ Button {
     property color borderColor: Constants.rectBorderColor
     property var btnRadius: 14
     property var btnBorderW: 1
-    property var strTooptip: qsTr("")
+    property var strTooptip: ""
     property real imgWidth: 24
     property real imgHeight: 24
     readonly property bool btnHovred: hovered

@@ -8,7 +8,7 @@ import PlyvoUI 1.0
 BasicDialog {
     id: control
 
-    property string messageText: "Save and exit ? "
+    property string messageText: qsTr("Save and exit ? ")
     property var isInfo: true
     property string yesBtnText: qsTr("yes")
     property string noBtnText: qsTr("no")

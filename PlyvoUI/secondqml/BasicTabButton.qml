@@ -13,7 +13,7 @@ TabButton {
     property int rBorderwidth: borderWidth
     property int tBorderwidth: borderWidth
     property int bBorderwidth: borderWidth
-    property var strTooptip: qsTr("")
+    property var strTooptip: ""
     property var tooltipX: width * 3 / 4
     property var tooltipY: 2
 

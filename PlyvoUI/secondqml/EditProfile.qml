@@ -155,7 +155,7 @@ BasicDialog {
         var map = {}
         for (var i = 0; i < keys.length; ++i) {
             try {
-                map[keys[i]] = qsTr(SettingJson.getDescription(keys[i]))
+                map[keys[i]] = qsTranslate("HostSettings", SettingJson.getDescription(keys[i]))
             } catch (error) {
                 map[keys[i]] = ""
             }
@@ -170,7 +170,7 @@ BasicDialog {
         adhesionModel.clear()
         var options = adhesionOptions()
         for (var name in options)
-            adhesionModel.append({ key: name, modelData: qsTr(String(options[name])) })
+            adhesionModel.append({ key: name, modelData: qsTranslate("HostSettings", String(options[name])) })
         adhesionBox.currentIndex = adhesionIndex()
         fillingChoices = false
     }

@@ -91,7 +91,7 @@ BasicDialog {
     function requestButton(name) {
         requestItem("../qml/BasicButton.qml", true, categoryColumn, {
             width: 120, height: 30, btnRadius: 3, btnBorderW: 0, pixSize: 12, isListBtn: true,
-            keyStr: name, text: qsTr(name), visible: false
+            keyStr: name, text: qsTranslate("HostSettings", name), visible: false
         }, function (button) { registerButton(name, button) })
     }
 
@@ -129,8 +129,8 @@ BasicDialog {
             var type = SettingJson.getSettingType(key)
             var info = { type: type, classType: SettingJson.getClassTypeBykey(key),
                          level: Number(SettingJson.getParamLevelBykey(key)) }
-            var tip = qsTr(SettingJson.getDescription(key))
-            label = { text: qsTr(SettingJson.getLabel(key)), strToolTip: tip, width: 260, height: 30,
+            var tip = qsTranslate("HostSettings", SettingJson.getDescription(key))
+            label = { text: qsTranslate("HostSettings", SettingJson.getLabel(key)), strToolTip: tip, width: 260, height: 30,
                       horizontalAlignment: Text.AlignRight, verticalAlignment: Text.AlignVCenter, visible: false }
             props = { keyStr: key, strToolTip: tip, x: settingsGrid.controlX, visible: false }
             if (type === "bool") {
@@ -452,8 +452,8 @@ BasicDialog {
             if (!label || !item)
                 continue
             try {
-                var tip = qsTr(SettingJson.getDescription(key))
-                label.text = qsTr(SettingJson.getLabel(key))
+                var tip = qsTranslate("HostSettings", SettingJson.getDescription(key))
+                label.text = qsTranslate("HostSettings", SettingJson.getLabel(key))
                 label.strToolTip = tip
                 item.strToolTip = tip
                 if (isChoiceType(SettingJson.getSettingType(key))) {
@@ -476,7 +476,7 @@ BasicDialog {
         for (var n = 0; n < classTypeNames.length; ++n) {
             var button = buttonMap[classTypeNames[n]]
             if (button)
-                button.text = qsTr(classTypeNames[n])
+                button.text = qsTranslate("HostSettings", classTypeNames[n])
         }
         isReseting = false
     }
@@ -597,7 +597,7 @@ BasicDialog {
     function optionModel(options) {
         var model = optionModelComponent.createObject(control)
         for (var name in options)
-            model.append({ key: name, modelData: qsTr(String(options[name])) })
+            model.append({ key: name, modelData: qsTranslate("HostSettings", String(options[name])) })
         return model
     }
 

@@ -150,6 +150,12 @@ BasicDialog {
         areaBox.showCode()
     }
 
+    // A language switch: the country names in the new language, the choice kept.
+    function updateLanguage() {
+        for (var i = 0; i < areaCodes.count && i < AreaCodes.rows.length; ++i)
+            areaCodes.setProperty(i, "modelData", qsTr(AreaCodes.rows[i].modelData))
+    }
+
     ListModel { id: areaCodes }
     Component.onCompleted: ensureAreaCodes()
 

@@ -139,7 +139,7 @@ BasicDialog {
         if (isIdle(state)) {
             printerCombo.enabled = printerModel.count > 0
             fileCombo.enabled = true
-            deviceTypeText.text = " Please select a print file"
+            deviceTypeText.text = " " + qsTr("Please select a print file")
             _showButtons(true, false, false, false)
             gcodeFileChanged = true
         } else if (Docs.isBusy(state)) {
@@ -179,9 +179,9 @@ BasicDialog {
         _filling = false
         if (printerModel.count > 0) {
             printerCombo.enabled = true
-            relatedPrinterText.text = " Please select a printer"
+            relatedPrinterText.text = " " + qsTr("Please select a printer")
         } else {
-            relatedPrinterText.text = " No idle printer"
+            relatedPrinterText.text = " " + qsTr("No idle printer")
         }
     }
     function setCurPrintingGcodeInfo(gcodeId) {
@@ -238,6 +238,20 @@ BasicDialog {
             _wantedGcodeId = ""
             _selectFileIndex(i)
         }
+    }
+
+    // A language switch: the hints (one leading space; chosen names carry
+    // two) and the state in the new language.
+    function updateLanguage() {
+        if (relatedPrinterText.text.indexOf("  ") !== 0)
+            relatedPrinterText.text = " " + (printerModel.count > 0 ? qsTr("Please select a printer") : qsTr("No idle printer"))
+        if (deviceTypeText.text.indexOf("  ") !== 0)
+            deviceTypeText.text = " " + qsTr("Please select a print file")
+        var state = deviceId === "" ? undefined : printStateMap[deviceId]
+        if (stateText.text !== "" && isIdle(state))
+            stateText.text = qsTr("Idle")
+        else if (stateText.text !== "" && Docs.isBusy(state))
+            stateText.text = state === 1 ? qsTr("Printing") : qsTr("Printing pause")
     }
 
     // ---- Refresh ----
@@ -579,8 +593,8 @@ BasicDialog {
         _filling = false
         curGcodeUrl = ""
         curGcodeId = ""
-        relatedPrinterText.text = " No idle printer"
-        deviceTypeText.text = " Please select a print file"
+        relatedPrinterText.text = " " + qsTr("No idle printer")
+        deviceTypeText.text = " " + qsTr("Please select a print file")
         targets.clear()
         stateText.text = ""
         timeText.text = ""

@@ -143,7 +143,7 @@ Item {
                 Row {
                     visible: layout.printPage
                     RowLabel { text: qsTr("Related Printer:") }
-                    FramedText { id: relatedPrinterText; objectName: "relatedPrinterText"; text: " No idle printer" }
+                    FramedText { id: relatedPrinterText; objectName: "relatedPrinterText"; text: " " + qsTr("No idle printer") }
                 }
                 Row {
                     visible: layout.printPage
@@ -168,7 +168,7 @@ Item {
                 Row {
                     visible: layout.printPage
                     RowLabel { text: qsTr("Device Type:") }
-                    FramedText { id: deviceTypeText; objectName: "deviceTypeText"; text: " Please select a print file" }
+                    FramedText { id: deviceTypeText; objectName: "deviceTypeText"; text: " " + qsTr("Please select a print file") }
                 }
 
                 PrintControlTargets {

@@ -15,7 +15,7 @@ Window {
     height: 490
     x: (Screen.width - width) / 2
     y: (Screen.height - height) / 2
-    title: "Splash Window"
+    title: qsTr("Splash Window")
     flags: Qt.SplashScreen | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
     color: "transparent"

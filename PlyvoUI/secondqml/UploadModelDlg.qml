@@ -65,6 +65,17 @@ BasicDialog {
         renderColorBox.currentIndex = 0
     }
 
+    // A language switch: the colour names in the new language.
+    function updateLanguage() {
+        var names = [qsTr("Rendering Blue"), qsTr("Rendering Light Green"), qsTr("Rendering Green"),
+                     qsTr("Rendering Yellow"), qsTr("Rendering Pink")]
+        for (var i = 0; i < renderColors.count; ++i) {
+            var key = renderColors.get(i).key
+            if (key >= 1 && key <= names.length)
+                renderColors.setProperty(i, "modelData", names[key - 1])
+        }
+    }
+
     function uploadModelSuccess() {
         formPanel.visible = false
         progressPanel.visible = false

@@ -4,6 +4,7 @@
 #include "hostcommandline.h"
 #include "hostservices.h"
 #include "hostshell.h"
+#include "languageswitch.h"
 #include "logplugin.h"
 #include "printerfleet.h"
 #include "scenemodel.h"
@@ -153,6 +154,12 @@ int main(int argc, char *argv[])
                                       QStringLiteral("MS"), QStringLiteral("700"));
     parser.addOptions({screenshotOpt, galleryOpt, sizeOpt, themeOpt, settingsOpt, modeOpt, firstFrameOpt});
     parser.addOptions({runOpt, delayOpt, printersOpt});
+    const QCommandLineOption languageOpt(
+        QStringLiteral("language"),
+        QStringLiteral("Interface language (%1), as if chosen in Tools > Language; the gallery is rendered in it.")
+            .arg(HostCommandLine::languageNames()),
+        QStringLiteral("LANG"));
+    parser.addOption(languageOpt);
     // --help, --version and a bad command line are answered without a display.
     const int early = HostCommandLine::handleEarly(parser, argc, argv);
     if (early >= 0)
@@ -189,6 +196,13 @@ int main(int argc, char *argv[])
         say(stderr, p);
     auto themeFollower = createThemeFollower(&engine);
     auto languageFollower = createLanguageFollower(&engine);
+    // A language the command line names; without its catalogue the
+    // interface stays English (the switch logs why, in one line).
+    if (auto *language = services.contextObject<LanguageSwitch>(QStringLiteral("hostLanguage"))) {
+        language->addEngine(&engine);
+        if (parser.isSet(languageOpt))
+            language->setLanguage(HostCommandLine::languageIndex(parser.value(languageOpt)));
+    }
 
     if (parser.isSet(galleryOpt)) {
         QStringList failures;

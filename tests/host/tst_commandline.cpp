@@ -14,6 +14,8 @@ private slots:
     void withoutDisplay();
     void qtOptionsAreLeftToQt_data();
     void qtOptionsAreLeftToQt();
+    void languageNames_data();
+    void languageNames();
 };
 
 void TestCommandLine::withoutDisplay_data()
@@ -29,6 +31,13 @@ void TestCommandLine::withoutDisplay_data()
     QTest::newRow("unknown option") << QStringList {"--no-such-option"} << 2 << QString() << "no-such-option";
     QTest::newRow("unknown beside help") << QStringList {"--help", "--bogus"} << 2 << QString() << "bogus";
     QTest::newRow("missing value") << QStringList {"--gallery"} << 2 << QString() << "--gallery";
+    QTest::newRow("help names the language") << QStringList {"--help"} << 0 << "--language <LANG>" << QString();
+    QTest::newRow("unknown language") << QStringList {"--gallery", "d", "--language", "klingon"} << 2 << QString()
+                                      << "unknown language \"klingon\" (one of en, zh_CN, zh_TW)";
+    QTest::newRow("language index") << QStringList {"--language", "1", "--version"} << 2 << QString()
+                                    << "unknown language \"1\"";
+    QTest::newRow("known language") << QStringList {"--language", "zh_TW", "--version"} << 0 << "PlyvoSlicer"
+                                    << QString();
 }
 
 void TestCommandLine::withoutDisplay()
@@ -79,6 +88,28 @@ void TestCommandLine::qtOptionsAreLeftToQt()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, expected);
     QCOMPARE(HostCommandLine::withoutQtOptions(arguments), expected);
+}
+
+void TestCommandLine::languageNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::newRow("en") << "en" << 0;
+    QTest::newRow("zh_CN") << "zh_CN" << 1;
+    QTest::newRow("lower case, dash") << "zh-cn" << 1;
+    QTest::newRow("zh_TW") << "zh_TW" << 2;
+    QTest::newRow("upper case") << "ZH_TW" << 2;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("zh alone") << "zh" << -1;
+    QTest::newRow("an index") << "2" << -1;
+    QTest::newRow("English by name") << "English" << -1;
+}
+
+void TestCommandLine::languageNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QCOMPARE(HostCommandLine::languageIndex(name), index);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

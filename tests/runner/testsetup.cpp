@@ -2,6 +2,7 @@
 #include "testsetup.h"
 
 #include "hostservices.h"
+#include "languageswitch.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -63,6 +64,9 @@ void TestSetup::qmlEngineAvailable(QQmlEngine *engine)
     HostServices::addModuleImportPath(engine);
     auto *services = new HostServices(engine);
     services->install(engine);
+    // A language switch also reaches the items of the test window.
+    if (auto *language = services->contextObject<LanguageSwitch>(QStringLiteral("hostLanguage")))
+        language->addEngine(engine);
 
     QQmlContext *ctx = engine->rootContext();
     ctx->setContextProperty(QStringLiteral("plyvoComponentUrls"), bundleComponentUrls());

@@ -2,13 +2,18 @@
 # SPDX-License-Identifier: MIT
 """Writes the host's interface catalogues host/translations/plyvo_<lang>.ts.
 
-The texts come from the component files (qsTr, qsTranslate and
-QT_TRANSLATE_NOOP; the context is the file's type name), the host's QML and
-the menu names of host/data/commands.json (context "HostCommands"). The
-translations come from phrases.tsv next to this script: one text a line,
-English, 简体中文 and 繁體中文 separated by tabs, with "\\n" for a line
-break. Texts without a phrase are written as unfinished, so they show in
-English.
+The texts come from the component files and their scripts (qsTr,
+QT_TR_NOOP, qsTranslate and QT_TRANSLATE_NOOP; the context is the file's
+base name unless the call names one), the host's QML, the gallery fixtures,
+the menu names of host/data/commands.json (context "HostCommands") and the
+setting categories, labels, descriptions and choices of host/data/settings.json
+(context "HostSettings"). The translations come from phrases.tsv next to this
+script: one text a line, English, 简体中文 and 繁體中文 separated by tabs, with
+"\\n" for a line break and "\\\\" for a backslash. A phrase also serves a
+text that only differs from it by white space at either end (" Ready" uses
+the phrase of "Ready"; the text's own spaces are kept). Texts without a
+phrase are written as unfinished, so they show in English; --missing lists
+them, and the suite runs lupdate over the sources to check that none is left.
 
 Run it after adding texts; commit the .ts files with the script's output.
   python3 tools/translations/make_ts.py [--missing]
@@ -24,6 +29,7 @@ LANGS = [("zh_CN", 1), ("zh_TW", 2)]
 STRING = r'"((?:[^"\\]|\\.)*)"'
 PATTERNS = [
     (re.compile(r'\bqsTr\(\s*' + STRING), None),
+    (re.compile(r'\bQT_TR_NOOP\(\s*' + STRING), None),
     (re.compile(r'\bqsTranslate\(\s*' + STRING + r'\s*,\s*' + STRING), "ctx"),
     (re.compile(r'\bQT_TRANSLATE_NOOP\(\s*' + STRING + r'\s*,\s*' + STRING), "ctx"),
 ]
@@ -45,13 +51,13 @@ def unescape(text):
 
 def qml_texts():
     found = {}
-    folders = ["PlyvoUI/qml", "PlyvoUI/secondqml", "host/qml"]
+    folders = ["PlyvoUI/qml", "PlyvoUI/secondqml", "host/qml", "host/gallery"]
     for folder in folders:
         for base, _, files in os.walk(os.path.join(ROOT, folder)):
             for name in sorted(files):
-                if not name.endswith(".qml"):
+                if not name.endswith((".qml", ".js")):
                     continue
-                context = name[:-4]
+                context = os.path.splitext(name)[0]
                 with open(os.path.join(base, name), encoding="utf-8") as f:
                     source = f.read()
                 for pattern, kind in PATTERNS:
@@ -88,6 +94,33 @@ def command_texts():
     return {"HostCommands": names}
 
 
+def setting_texts():
+    with open(os.path.join(ROOT, "host/data/settings.json"), encoding="utf-8") as f:
+        data = json.load(f)
+    names = []
+
+    def add(text):
+        if isinstance(text, str) and text and text not in names:
+            names.append(text)
+
+    for c in data.get("classTypes", []):
+        add(c)
+    for s in data.get("settings", []):
+        add(s.get("label"))
+    for s in data.get("settings", []):
+        add(s.get("description"))
+    for s in data.get("settings", []):
+        for option in s.get("options") or []:
+            if isinstance(option, list) and len(option) == 2:
+                add(option[1])
+    return {"HostSettings": names}
+
+
+def unescape_phrase(text):
+    # Backslash-n is a line break, two backslashes are one.
+    return "\\".join(part.replace("\\n", "\n") for part in text.split("\\\\"))
+
+
 def phrases():
     table = {}
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "phrases.tsv"), encoding="utf-8") as f:
@@ -98,14 +131,26 @@ def phrases():
             parts = line.split("\t")
             if len(parts) != 3:
                 sys.exit("phrases.tsv: not three columns: " + line)
-            key = parts[0].replace("\\n", "\n")
-            table[key] = [p.replace("\\n", "\n") for p in parts[1:]]
+            key = unescape_phrase(parts[0])
+            table[key] = [unescape_phrase(p) for p in parts[1:]]
     return table
+
+
+def lookup(table, text):
+    if text in table:
+        return table[text]
+    core = text.strip()
+    if not core or core not in table:
+        return None
+    lead = text[:len(text) - len(text.lstrip())]
+    trail = text[len(text.rstrip()):]
+    return [(lead + t + trail) if t else t for t in table[core]]
 
 
 def main():
     texts = qml_texts()
     texts.update(command_texts())
+    texts.update(setting_texts())
     table = phrases()
     missing = set()
     for lang, column in LANGS:
@@ -117,7 +162,7 @@ def main():
             for text in texts[ctx]:
                 out.append("    <message>")
                 out.append("        <source>%s</source>" % escape(text))
-                tr = table.get(text)
+                tr = lookup(table, text)
                 if tr and tr[column - 1]:
                     out.append("        <translation>%s</translation>" % escape(tr[column - 1]))
                 else:

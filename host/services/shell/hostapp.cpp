@@ -97,14 +97,21 @@ void HostApp::applyPreferences()
         QSettings recent(m_preferences->fileName(), QSettings::IniFormat);
         m_projects->setRecent(recent.value(QStringLiteral("recentProjects")).toStringList());
     }
-    if (m_preferences->language() != 0 && !m_language->setLanguage(m_preferences->language()))
-        m_shell->notify(m_language->errorString(), true);
+    // A language that cannot be set is shown (and logged) once.
+    connect(m_language, &LanguageSwitch::refused, this,
+            [this](const QString &message) { m_shell->notify(message, true); });
+    if (m_preferences->language() != 0)
+        m_language->setLanguage(m_preferences->language());
+    // The pictures with words in them (view cube, mode switch) come in
+    // English and Chinese.
+    m_shell->setLanguage(m_language->language() == 0 ? 0 : 1);
     // From now on the theme and the language are kept as they change.
     connect(m_shell, &HostShell::themeChanged, this, [this] {
         m_preferences->setTheme(m_shell->theme());
         storePreferences();
     });
     connect(m_language, &LanguageSwitch::languageChanged, this, [this] {
+        m_shell->setLanguage(m_language->language() == 0 ? 0 : 1);
         m_preferences->setLanguage(m_language->language());
         storePreferences();
     });
@@ -161,8 +168,11 @@ void HostApp::handle(const QString &what)
     } else if (what.startsWith(QLatin1String("language:"))) {
         bool ok = false;
         const int language = what.section(QLatin1Char(':'), 1).toInt(&ok);
-        if (!ok || !m_language->setLanguage(language))
-            m_shell->notify(ok ? m_language->errorString() : tr("Unknown language: %1").arg(what), true);
+        // A language that cannot be set is shown by the switch's refused().
+        if (!ok)
+            m_shell->notify(QStringLiteral("Unknown language: %1").arg(what), true);
+        else
+            m_language->setLanguage(language);
     } else if (what == QLatin1String("project:save")) {
         const QString name
             = m_projects->currentName().isEmpty() ? QStringLiteral("Untitled") : m_projects->currentName();

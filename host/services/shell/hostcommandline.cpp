@@ -65,6 +65,23 @@ QStringList HostCommandLine::withoutQtOptions(const QStringList &arguments)
     return out;
 }
 
+int HostCommandLine::languageIndex(const QString &name)
+{
+    const QString n = name.trimmed().toLower().replace(QLatin1Char('-'), QLatin1Char('_'));
+    if (n == QLatin1String("en"))
+        return 0;
+    if (n == QLatin1String("zh_cn"))
+        return 1;
+    if (n == QLatin1String("zh_tw"))
+        return 2;
+    return -1;
+}
+
+QString HostCommandLine::languageNames()
+{
+    return QStringLiteral("en, zh_CN, zh_TW");
+}
+
 int HostCommandLine::handleEarly(QCommandLineParser &parser, int argc, char **argv)
 {
     QStringList arguments;
@@ -74,6 +91,14 @@ int HostCommandLine::handleEarly(QCommandLineParser &parser, int argc, char **ar
     if (!parser.parse(withoutQtOptions(arguments))) {
         print(stderr, QStringLiteral("%1: %2 (see %1 --help)\n").arg(program, parser.errorText()));
         return 2;
+    }
+    if (parser.optionNames().contains(QStringLiteral("language"))) {
+        const QString language = parser.value(QStringLiteral("language"));
+        if (languageIndex(language) < 0) {
+            print(stderr,
+                  QStringLiteral("%1: unknown language \"%2\" (one of %3)\n").arg(program, language, languageNames()));
+            return 2;
+        }
     }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         // The help text names the program through the application object; a

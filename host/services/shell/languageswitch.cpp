@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QQmlEngine>
@@ -44,10 +45,12 @@ QString LanguageSwitch::catalogueName(int language)
 
 QStringList LanguageSwitch::catalogueFolders()
 {
-    QStringList folders;
+    // A folder given in the environment is the only one: its catalogues
+    // replace the installed ones.
     const QString env = qEnvironmentVariable("PLYVO_TRANSLATIONS_DIR");
     if (!env.isEmpty())
-        folders << env;
+        return {env};
+    QStringList folders;
     const QString bin = QCoreApplication::applicationDirPath();
     folders << bin + QStringLiteral("/../translations") << bin + QStringLiteral("/../share/plyvo/translations");
 #ifdef PLYVO_TRANSLATIONS_BUILD_DIR
@@ -61,29 +64,49 @@ void LanguageSwitch::addEngine(QQmlEngine *engine)
     m_engines << engine;
 }
 
+void LanguageSwitch::refuse(const QString &message)
+{
+    m_error = message;
+    // One line: whoever shows the refusal logs it, else it is logged here.
+    if (isSignalConnected(QMetaMethod::fromSignal(&LanguageSwitch::refused)))
+        emit refused(message);
+    else
+        qWarning("%s", qPrintable(message));
+}
+
 bool LanguageSwitch::setLanguage(int language)
 {
     m_error.clear();
     if (language < 0 || language > 2) {
-        m_error = tr("Unknown language %1").arg(language);
-        qWarning("%s", qPrintable(m_error));
+        refuse(QStringLiteral("Unknown language %1: the interface stays as it is").arg(language));
         return false;
     }
     std::unique_ptr<QTranslator> translator;
     if (language != 0) {
-        translator.reset(new QTranslator);
-        bool loaded = false;
+        // The first folder that has the catalogue; a file that does not load
+        // (broken, or not a catalogue) is passed over.
+        const QString name = catalogueName(language);
+        QString broken;
         for (const QString &folder : catalogueFolders()) {
-            if (translator->load(catalogueName(language), folder)) {
-                qInfo("language %d from %s", language,
-                      qPrintable(QDir(folder).absoluteFilePath(catalogueName(language))));
-                loaded = true;
+            const QString path = QDir(folder).absoluteFilePath(name);
+            if (!QFileInfo(path).isFile())
+                continue;
+            translator.reset(new QTranslator);
+            if (translator->load(path)) {
+                qInfo("language %d from %s", language, qPrintable(path));
                 break;
             }
+            translator.reset();
+            if (broken.isEmpty())
+                broken = path;
         }
-        if (!loaded) {
-            m_error = tr("The catalogue %1 was not found").arg(catalogueName(language));
-            qWarning("%s", qPrintable(m_error));
+        if (!translator) {
+            static const char *const names[] = {"English", "Simplified Chinese", "Traditional Chinese"};
+            const QString stays = QLatin1String(names[m_language]);
+            refuse(
+                broken.isEmpty()
+                    ? QStringLiteral("The catalogue %1 was not found: the interface stays %2").arg(name, stays)
+                    : QStringLiteral("The catalogue %1 could not be read: the interface stays %2").arg(broken, stays));
             return false;
         }
     }
@@ -138,7 +161,8 @@ void LanguageSwitch::updateComponents()
         for (QObject *object : qAsConst(objects)) {
             const QMetaObject *meta = object->metaObject();
             const int index = meta->indexOfMethod("updateLanguage()");
-            if (index >= 0 && meta->method(index).methodType() == QMetaMethod::Method)
+            // A QML function shows as a slot.
+            if (index >= 0 && meta->method(index).methodType() != QMetaMethod::Signal)
                 meta->method(index).invoke(object, Qt::DirectConnection);
         }
     }

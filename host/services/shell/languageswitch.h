@@ -28,20 +28,25 @@ public:
 
     int language() const { return m_language; }
     QStringList languageNames() const;
-    // Where the catalogues are looked for ($PLYVO_TRANSLATIONS_DIR first).
+    // Where the catalogues are looked for, in order ($PLYVO_TRANSLATIONS_DIR
+    // alone when it is set).
     static QStringList catalogueFolders();
     static QString catalogueName(int language);
 
     void addEngine(QQmlEngine *engine);
-    // Switches the language; false (and nothing changes) when the catalogue
-    // cannot be loaded.
+    // Switches the language; false (and nothing changes) for an unknown
+    // language or a catalogue that is missing or cannot be read, with one
+    // line that says why: emitted as refused() when something listens (it
+    // shows and logs the line), else logged here.
     Q_INVOKABLE bool setLanguage(int language);
     QString errorString() const { return m_error; }
 
 signals:
     void languageChanged();
+    void refused(const QString &message);
 
 private:
+    void refuse(const QString &message);
     void updateComponents();
 
     CommandCatalogue *m_commands;
