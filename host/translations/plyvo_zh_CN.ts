@@ -1749,6 +1749,10 @@
         <translation>预览图例</translation>
     </message>
     <message>
+        <source>Wide Tool Bar</source>
+        <translation>宽工具栏</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation>模型</translation>
     </message>
@@ -6981,6 +6985,13 @@
     <message>
         <source>Edit Supports</source>
         <translation>编辑支撑</translation>
+    </message>
+</context>
+<context>
+    <name>ModelInfoBox</name>
+    <message>
+        <source>%1 models</source>
+        <translation>%1 个模型</translation>
     </message>
 </context>
 <context>

@@ -1749,6 +1749,10 @@
         <translation>預覽圖例</translation>
     </message>
     <message>
+        <source>Wide Tool Bar</source>
+        <translation>寬工具列</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation>模型</translation>
     </message>
@@ -6981,6 +6985,13 @@
     <message>
         <source>Edit Supports</source>
         <translation>編輯支撐</translation>
+    </message>
+</context>
+<context>
+    <name>ModelInfoBox</name>
+    <message>
+        <source>%1 models</source>
+        <translation>%1 個模型</translation>
     </message>
 </context>
 <context>
