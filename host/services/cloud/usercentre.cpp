@@ -3,8 +3,11 @@
 
 #include "cloudaccount.h"
 #include "cloudservice.h"
+#include "cloudupload.h"
+#include "deviceservice.h"
 #include "hostservices.h"
 #include "hostshell.h"
+#include "modellibrary.h"
 #include "scenemodel.h"
 
 #include <QClipboard>
@@ -38,8 +41,9 @@ QJsonObject envelope(const QJsonObject &result)
 }
 } // namespace
 
-UserCentreService::UserCentreService(CloudService *cloud, SceneModel *scene, HostShell *shell, QObject *parent)
-    : QObject(parent), m_cloud(cloud), m_scene(scene), m_shell(shell), m_devices(new UserCentreDevices(this))
+UserCentreService::UserCentreService(CloudService *cloud, SceneModel *scene, HostShell *shell, DeviceService *devices,
+                                     QObject *parent)
+    : QObject(parent), m_cloud(cloud), m_scene(scene), m_shell(shell), m_devices(new UserCentreDevices(devices, this))
 {
     setObjectName(QStringLiteral("hostUserCentre"));
     connect(m_devices, &UserCentreDevices::pollingChanged, this, &UserCentreService::pollingChanged);
@@ -100,10 +104,11 @@ UserCentreService::Account UserCentreService::demoAccount(const QString &userId,
     for (int i = 0; i < 12; ++i)
         a.models << Item {QStringLiteral("um-%1-%2").arg(userId).arg(i + 1),
                           QStringLiteral("My %1 set %2").arg(parts.at(i % parts.size())).arg(i + 1), 1, 1 + i % 3};
-    // favourites from the model library (its groups are "grp1000" on)
+    // favourites from the model library (its groups are "mg10000" on; the
+    // library gives their names at sign-in)
     for (int i = 0; i < 6; ++i)
-        a.favorites << Item {QStringLiteral("grp%1").arg(1003 + 7 * i),
-                             QStringLiteral("Sample model %1").arg(4 + 7 * i), 1, 1 + (3 + 7 * i) % 4};
+        a.favorites << Item {QStringLiteral("mg%1").arg(10003 + 7 * i),
+                             QStringLiteral("Library model %1").arg(4 + 7 * i), 1, 1 + (3 + 7 * i) % 4};
     for (int i = 0; i < 5; ++i)
         a.purchases << Item {QStringLiteral("pm-%1-%2").arg(userId).arg(i + 1),
                              QStringLiteral("Premium %1 pack").arg(parts.at((i + 3) % parts.size())), 1, 2 + i};
@@ -155,7 +160,18 @@ void UserCentreService::setSignedInUser(const QString &userId, const QString &ni
         return;
     ++m_session;
     m_account = demoAccount(userId, nickName);
-    m_devices->setDevices(m_account.devices);
+    m_devices->setDevices(userId, m_account.devices);
+    if (m_library) {
+        QStringList favourites;
+        for (Item &f : m_account.favorites) {
+            if (const ModelLibrary::Group *g = m_library->group(f.id)) {
+                f.name = g->name;
+                f.count = qMax(1, int(g->files.size()));
+            }
+            favourites << f.id;
+        }
+        m_library->setFavourites(favourites);
+    }
     qInfo("user centre: user %s signed in", qPrintable(userId));
     emit accountChanged();
     // After every sign-in the device list is asked for (getPrinterList(1, 50)).
@@ -176,7 +192,10 @@ void UserCentreService::endSession()
         return;
     ++m_session; // answers still on their way belong to the old session
     m_devices->stop();
-    m_devices->setDevices({});
+    m_devices->setDevices(QString(), {});
+    m_uploadSessions.clear();
+    if (m_library)
+        m_library->setFavourites({});
     qInfo("user centre: user %s signed out", qPrintable(m_account.id));
     m_account = Account();
     emit accountChanged();
@@ -416,6 +435,11 @@ void UserCentreService::cancelFavoriteModel(const QString &id)
         }
         m_account.favorites.removeAt(i);
         emit itemRemoved(QStringLiteral("cancelFavoritedResult"), id);
+        // an open library detail shows the group's new state
+        if (m_library) {
+            m_library->dropFavourite(id);
+            m_library->getModelGroupInfomation(id);
+        }
     });
 }
 
@@ -541,6 +565,66 @@ void UserCentreService::addFavorite(const QString &id, const QString &name, int 
     m_account.favorites.prepend(Item {id, name, 1, qMax(1, count)});
 }
 
+void UserCentreService::removeFavorite(const QString &id)
+{
+    const int i = indexOf(m_account.favorites, id);
+    if (!signedIn() || i < 0)
+        return;
+    m_account.favorites.removeAt(i);
+    emit itemRemoved(QStringLiteral("cancelFavoritedResult"), id);
+}
+
+void UserCentreService::followUploads(CloudUploads *uploads)
+{
+    if (!uploads)
+        return;
+    connect(uploads, &CloudUploads::started, this, [this](int upload) {
+        if (signedIn())
+            m_uploadSessions.insert(upload, m_session);
+    });
+    connect(uploads, &CloudUploads::failed, this, [this](int upload) { m_uploadSessions.remove(upload); });
+    connect(uploads, &CloudUploads::answered, this, [this](int upload, const QString &document) {
+        // a file goes to the account that uploaded it, not to one signed in since
+        if (m_uploadSessions.take(upload) != m_session || !signedIn())
+            return;
+        const QJsonObject doc = QJsonDocument::fromJson(document.toUtf8()).object();
+        if (doc.value(QLatin1String("code")).toInt(-1) != 0)
+            return;
+        const QJsonObject file
+            = doc.value(QLatin1String("result")).toObject().value(QLatin1String("list")).toArray().at(0).toObject();
+        const QString id = file.value(QLatin1String("id")).toString();
+        if (!id.isEmpty())
+            addUploadedSlice(id, file.value(QLatin1String("name")).toString());
+    });
+}
+
+void UserCentreService::followLibrary(ModelLibrary *library)
+{
+    m_library = library;
+    if (!library)
+        return;
+    connect(library, &ModelLibrary::groupUploaded, this,
+            [this](const QString &id, const QString &name, int files, const QString &userId) {
+                if (signedIn() && userId == m_account.id)
+                    addUploadedModel(id, name, files);
+            });
+    connect(library, &ModelLibrary::favouriteChanged, this, [this](const QString &id, bool favourite) {
+        if (!favourite) {
+            removeFavorite(id);
+            return;
+        }
+        const ModelLibrary::Group *g = m_library ? m_library->group(id) : nullptr;
+        if (g)
+            addFavorite(id, g->name, int(g->files.size()));
+    });
+    if (signedIn()) {
+        QStringList favourites;
+        for (const Item &f : qAsConst(m_account.favorites))
+            favourites << f.id;
+        library->setFavourites(favourites);
+    }
+}
+
 // Pictures ---------------------------------------------------------------------
 
 UserCentreImageProvider::UserCentreImageProvider() : QQuickImageProvider(QQuickImageProvider::Image)
@@ -599,8 +683,14 @@ QImage UserCentreImageProvider::requestImage(const QString &id, QSize *size, con
 namespace {
 void setUpUserCentre(HostServices &services)
 {
-    auto *centre = new UserCentreService(services.cloud(), services.scene(), services.shell(), &services);
+    // The printers' service, the library and the uploads are set up before
+    // (in name order).
+    auto *centre
+        = new UserCentreService(services.cloud(), services.scene(), services.shell(),
+                                services.contextObject<DeviceService>(QStringLiteral("hostDevices")), &services);
     services.addContextObject(QStringLiteral("hostUserCentre"), centre);
+    centre->followLibrary(services.contextObject<ModelLibrary>(QStringLiteral("hostLibrary")));
+    centre->followUploads(services.contextObject<CloudUploads>(QStringLiteral("hostUploads")));
     // The cloud sign-in (set up before, in name order) gives the signed-in user.
     centre->followAccount(services.contextObject<CloudAccount>(QStringLiteral("hostCloudAccount")));
     services.addImageProvider(QStringLiteral("usercentre"), [] { return new UserCentreImageProvider; });
