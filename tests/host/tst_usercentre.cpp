@@ -374,6 +374,35 @@ private slots:
         QCOMPARE(feeds.size(), 0);
     }
 
+    // The printer control dialog prints the account's slices.
+    void printerFilesAreTheAccounts()
+    {
+        DeviceService *d = printers();
+        QSignalSpy files(d, &DeviceService::gcodeListReady);
+        auto ids = [&files] {
+            QStringList list;
+            for (const QJsonValue &e : parse(files.last().at(0).toString())["result"]["list"].toArray())
+                list << e["id"].toString();
+            return list;
+        };
+        d->requestGcodeList();
+        QTRY_COMPARE(files.size(), 1);
+        QVERIFY(ids().contains(QStringLiteral("gc0"))); // nobody signed in: the cloud's samples
+        centre()->signIn(QStringLiteral("100231"));
+        d->requestGcodeList();
+        QTRY_COMPARE(files.size(), 2);
+        const QStringList account = ids();
+        QVERIFY(!account.contains(QStringLiteral("gc0")));
+        QVERIFY(account.contains(QStringLiteral("gc-100231-23")));
+        QVERIFY(account.contains(QStringLiteral("cs-100231-1"))); // finished
+        QVERIFY(!account.contains(QStringLiteral("cs-100231-3"))); // still slicing
+        // the other account's files, never the first one's
+        centre()->signIn(QStringLiteral("100877"));
+        d->requestGcodeList();
+        QTRY_COMPARE(files.size(), 3);
+        QCOMPARE(ids(), QStringList());
+    }
+
     void uploadsJoinTheUploadersPages()
     {
         UserCentreService *c = centre();

@@ -48,6 +48,13 @@ UserCentreService::UserCentreService(CloudService *cloud, SceneModel *scene, Hos
     setObjectName(QStringLiteral("hostUserCentre"));
     connect(m_devices, &UserCentreDevices::pollingChanged, this, &UserCentreService::pollingChanged);
     connect(m_devices, &UserCentreDevices::feed, this, &UserCentreService::deviceFeed);
+    if (devices) {
+        // the printer control dialog prints the files of this account
+        devices->setAccountFiles([centre = QPointer<UserCentreService>(this)] {
+            return centre ? QString::fromUtf8(centre->fileListDocument())
+                          : QStringLiteral("{\"code\":0,\"result\":{\"list\":[]}}");
+        });
+    }
     if (m_cloud) {
         m_devices->setFailureMode(m_cloud->failureMode());
         connect(m_cloud, &CloudService::failureModeChanged, this,
@@ -75,9 +82,11 @@ UserCentreService::Account UserCentreService::demoAccount(const QString &userId,
     Account a;
     a.id = userId;
     using Device = UserCentreDevices::Device;
-    if (userId == QLatin1String("100877")) {
+    // The cloud's demo users: Ben (u2002) is new like Otto, Lin (u1001) has
+    // printers of her own; everybody else owns the workshop's printers.
+    if (userId == QLatin1String("100877") || userId == QLatin1String("u2002")) {
         // The new account: nothing uploaded yet, no storage plan, one printer.
-        a.nickName = QStringLiteral("Otto Newcomer");
+        a.nickName = nickName.isEmpty() ? QStringLiteral("Otto Newcomer") : nickName;
         Device d;
         d.name = QStringLiteral("PV740001");
         d.nickName = QStringLiteral("Studio Edu");
@@ -136,6 +145,26 @@ UserCentreService::Account UserCentreService::demoAccount(const QString &userId,
     offline.model = QStringLiteral("Plyvo Max 2");
     offline.tbId = QStringLiteral("tb-730004");
     offline.online = false;
+    if (userId == QLatin1String("u1001")) {
+        Device lab = ready;
+        lab.name = QStringLiteral("PV750001");
+        lab.nickName = QStringLiteral("Lab Twin");
+        lab.model = QStringLiteral("Plyvo Twin D2 ");
+        lab.tbId = QStringLiteral("tb-750001");
+        Device tower = printing;
+        tower.name = QStringLiteral("PV750002");
+        tower.nickName = QStringLiteral("Tower Line 2");
+        tower.model = QStringLiteral("Plyvo Tower T2");
+        tower.tbId = QStringLiteral("tb-750002");
+        tower.progress = 64;
+        Device spare = offline;
+        spare.name = QStringLiteral("PV750003");
+        spare.nickName = QStringLiteral("Spare Mini");
+        spare.model = QStringLiteral("Plyvo Mini S2");
+        spare.tbId = QStringLiteral("tb-750003");
+        a.devices << lab << tower << spare;
+        return a;
+    }
     a.devices << ready << printing << noCard << offline;
     return a;
 }
@@ -318,6 +347,29 @@ QByteArray UserCentreService::listDocument(const QString &kind, const QVariant &
     if (!numbered)
         result.insert(QStringLiteral("nextCursor"), end < items->size() ? QStringLiteral("c%1").arg(end) : QString());
     return QJsonDocument(envelope(result)).toJson(QJsonDocument::Compact);
+}
+
+QByteArray UserCentreService::fileListDocument() const
+{
+    QJsonArray list;
+    for (const Item &it : m_account.slices)
+        list << QJsonObject {
+            {QStringLiteral("id"), it.id},
+            {QStringLiteral("name"), it.name},
+            {QStringLiteral("thumbnail"), picture("slice", it.id)},
+            {QStringLiteral("downloadLink"), QStringLiteral("https://cloud.plyvo.invalid/gcode/%1").arg(it.id)}};
+    for (const Item &it : m_account.cloudSlices) {
+        if (it.state != 1)
+            continue;
+        list << QJsonObject {
+            {QStringLiteral("id"), it.id},
+            {QStringLiteral("name"), QString()},
+            {QStringLiteral("modelInfo"), QJsonObject {{QStringLiteral("name"), it.name}}},
+            {QStringLiteral("thumbnail"), picture("slice", it.id)},
+            {QStringLiteral("downloadLink"), QStringLiteral("https://cloud.plyvo.invalid/gcode/%1").arg(it.id)}};
+    }
+    const QJsonObject result {{QStringLiteral("list"), list}, {QStringLiteral("count"), list.size()}};
+    return spoil(QJsonDocument(envelope(result)).toJson(QJsonDocument::Compact));
 }
 
 void UserCentreService::deliverList(const QString &function, const QString &kind, const QVariant &page, int size)

@@ -123,6 +123,9 @@ public:
     // The documents as the cloud would answer them now ("gcode",
     // "cloudslice": page numbers; "model", "favorited", "purchased": cursors).
     QByteArray listDocument(const QString &kind, const QVariant &page, int size) const;
+    // The account's G-code files as the printer control dialog lists them:
+    // the slices and the finished cloud slices.
+    QByteArray fileListDocument() const;
     static Account demoAccount(const QString &userId, const QString &nickName = QString());
 
 signals:

@@ -407,6 +407,17 @@ void DeviceService::requestPrinterModels()
 
 void DeviceService::requestGcodeList()
 {
+    if (!m_account.isEmpty() && m_accountFiles) {
+        // a newer request supersedes the one on its way
+        const int request = ++m_accountFileRequest;
+        m_gcodeRequest = 0;
+        later([this, request] {
+            if (request == m_accountFileRequest && !m_account.isEmpty() && m_accountFiles)
+                emit gcodeListReady(m_accountFiles());
+        });
+        return;
+    }
+    ++m_accountFileRequest;
     m_gcodeRequest = m_cloud->request(QStringLiteral("gcodeList"), {{QStringLiteral("page"), 1}});
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -92,6 +94,10 @@ public:
     // userId (signed out) brings back the workshop's own printers.
     void setAccount(const QString &userId, const QVector<AccountPrinter> &printers);
     QString account() const { return m_account; }
+    // Where the signed-in account's G-code files come from (form 3 text; the
+    // user centre's slices). Without it, or while nobody is signed in,
+    // requestGcodeList() answers with the cloud's sample files.
+    void setAccountFiles(std::function<QString()> files) { m_accountFiles = std::move(files); }
 
     // The cloud's documents, as the dialog reads them.
     Q_INVOKABLE QString deviceListDocument() const;
@@ -170,6 +176,7 @@ private:
     QVector<Device> m_devices;
     QVector<Device> m_workshop; // the printers served while nobody is signed in
     QString m_account;
+    std::function<QString()> m_accountFiles;
     QStringList m_modelNames;
     QHash<QString, QVector<double>> m_volumes;
     QHash<QString, QPointer<CameraStream>> m_cameras;
@@ -178,5 +185,6 @@ private:
     QTimer m_pollTimer;
     QTimer m_secondTimer;
     int m_gcodeRequest = 0;
+    int m_accountFileRequest = 0;
     bool m_camerasEnabled = true;
 };
