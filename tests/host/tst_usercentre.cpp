@@ -300,14 +300,17 @@ private slots:
         QTRY_VERIFY(feeds.size() > 10);
         c->pauseGetDeviceTask(QStringLiteral("8000ms"));
         QVERIFY(c->polling());
+        QVERIFY(printers()->polling());
         c->pauseGetDeviceTask(QStringLiteral("loginout"));
         QVERIFY(!c->polling());
+        QVERIFY(!printers()->polling());
         feeds.clear();
         QTest::qWait(100);
         QCOMPARE(feeds.size(), 0);
         // signing out stops it too, and nothing of the account stays
         c->signIn(QStringLiteral("100231"));
         QVERIFY(c->polling());
+        QVERIFY(printers()->polling()); // a new session polls again
         c->signOut();
         QVERIFY(!c->polling());
         QVERIFY(c->devices()->devices().isEmpty());

@@ -594,6 +594,9 @@ void UserCentreService::pauseGetDeviceTask(const QString &pause)
 {
     if (pause == QLatin1String("loginout") || pause == QLatin1String("exit"))
         m_devices->stop();
+    // signed out: the printers' own polling stops too
+    if (pause == QLatin1String("loginout") && m_devices->service())
+        m_devices->service()->pauseGetDeviceTask(pause);
 }
 
 void UserCentreService::addUploadedSlice(const QString &id, const QString &name)

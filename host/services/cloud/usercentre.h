@@ -108,7 +108,7 @@ public:
     Q_INVOKABLE void importModel(const QString &id, int count, int modelType);
     Q_INVOKABLE void shareModel(const QString &id);
     Q_INVOKABLE void getPrinterList(int pageIndex, int pageSize);
-    // "loginout" and "exit" stop the device polling.
+    // "loginout" and "exit" stop the device polling ("loginout" the printers' own too).
     Q_INVOKABLE void pauseGetDeviceTask(const QString &pause);
 
     // Seams for the uploads and the model library: a G-code file or a model
