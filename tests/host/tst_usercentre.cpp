@@ -359,6 +359,8 @@ private slots:
         QCOMPARE(parse(d->propertiesDocument(QStringLiteral("PV730001"))),
                  parse(lastFeed(feeds, "updateDeviceInformation_NewIOT", "PV730001")));
 
+        const QString printId = d->list().at(0).printId;
+        QVERIFY(!printId.isEmpty());
         // another account: only its printer, in both
         c->signIn(QStringLiteral("100877"));
         QCOMPARE(namesOf(d->deviceListDocument()), QStringList {"PV740001"});
@@ -371,6 +373,8 @@ private slots:
         c->signOut();
         QCOMPARE(d->account(), QString());
         QCOMPARE(namesOf(d->deviceListDocument()), workshop);
+        // the print goes on, whoever lists the printer
+        QCOMPARE(d->list().at(0).printId, printId);
         QCOMPARE(namesOf(QString::fromUtf8(c->devices()->deviceListDocument())), QStringList());
         feeds.clear();
         c->devices()->pollOnce();

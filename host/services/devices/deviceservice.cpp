@@ -158,8 +158,24 @@ void DeviceService::setAccount(const QString &userId, const QVector<AccountPrint
     if (m_account.isEmpty())
         m_workshop = m_devices;
     m_account = userId;
+    // A printer's print and head stay what they are whoever lists it.
+    for (const Device &d : qAsConst(m_devices))
+        m_seen.insert(d.name, d);
+    auto carry = [this](Device &d) {
+        const auto it = m_seen.constFind(d.name);
+        if (it == m_seen.constEnd())
+            return;
+        d.printId = it->printId;
+        d.gcodeId = it->gcodeId;
+        d.allLayers = it->allLayers;
+        d.x = qBound(0.0, it->x, d.width);
+        d.y = qBound(0.0, it->y, d.depth);
+        d.z = qBound(0.0, it->z, d.height);
+    };
     if (userId.isEmpty()) {
         m_devices = m_workshop;
+        for (Device &d : m_devices)
+            carry(d);
     } else {
         m_devices.clear();
         for (const AccountPrinter &a : printers) {
@@ -185,9 +201,10 @@ void DeviceService::setAccount(const QString &userId, const QVector<AccountPrint
             d.syDid = QStringLiteral("SIM-%1").arg(a.name);
             d.syLicense = QStringLiteral("LIC-%1-%2").arg(a.name).arg(qHash(a.name) % 100000);
             d.camera = m_devices.size() % 3 != 2;
+            carry(d);
             const int state = fleetState(a.name).value(QStringLiteral("state")).toInt();
             // the account's print farm is busy when its owner signs in
-            if (a.online && a.state == 1 && state != 1 && state != 5
+            if (d.online && a.state == 1 && state != 1 && state != 5
                 && m_fleet->startPrint(a.name, QStringLiteral("%1.gcode").arg(a.nickName))) {
                 m_fleet->setProgress(a.name, a.progress);
                 d.printId = QStringLiteral("pr-%1").arg(a.name);

@@ -175,6 +175,7 @@ private:
     CloudService *m_cloud;
     QVector<Device> m_devices;
     QVector<Device> m_workshop; // the printers served while nobody is signed in
+    QHash<QString, Device> m_seen; // every printer listed so far, by name
     QString m_account;
     std::function<QString()> m_accountFiles;
     QStringList m_modelNames;
