@@ -3,8 +3,11 @@
 // actions, failure modes and the device feeds.
 #include "cloudaccount.h"
 #include "cloudservice.h"
+#include "cloudupload.h"
+#include "deviceservice.h"
 #include "hostservices.h"
 #include "hostshell.h"
+#include "modellibrary.h"
 #include "scenemodel.h"
 #include "usercentre.h"
 
@@ -30,6 +33,58 @@ class TestUserCentre : public QObject
 private:
     std::unique_ptr<HostServices> services;
     UserCentreService *centre() const { return services->contextObject<UserCentreService>("hostUserCentre"); }
+    DeviceService *printers() const { return services->contextObject<DeviceService>("hostDevices"); }
+    ModelLibrary *library() const { return services->contextObject<ModelLibrary>("hostLibrary"); }
+    static QStringList namesOf(const QString &deviceList)
+    {
+        QStringList names;
+        for (const QJsonValue &e : parse(deviceList)["result"]["list"].toArray())
+            names << e["deviceName"].toString();
+        return names;
+    }
+    // The value of key in the last form 6 feed of device, as the user centre got it.
+    static QJsonValue lastProperty(const QSignalSpy &feeds, const QString &device, const QString &key)
+    {
+        QJsonValue value;
+        for (const QList<QVariant> &f : feeds) {
+            if (f.at(0).toString() != QLatin1String("updateDeviceInformation_NewIOT") || f.at(2).toString() != device)
+                continue;
+            for (const QJsonValue &e : parse(f.at(1).toString())["result"].toArray())
+                if (e["key"].toString() == key)
+                    value = e["value"];
+        }
+        return value;
+    }
+    static QString lastFeed(const QSignalSpy &feeds, const QString &function, const QString &device)
+    {
+        QString json;
+        for (const QList<QVariant> &f : feeds)
+            if (f.at(0).toString() == function && f.at(2).toString() == device)
+                json = f.at(1).toString();
+        return json;
+    }
+    static QString lastStatus(const QSignalSpy &feeds, const QString &device)
+    {
+        QString status;
+        for (const QList<QVariant> &f : feeds)
+            if (f.at(0).toString() == QLatin1String("updateDeviceStatus") && f.at(2).toString() == device)
+                status = parse(f.at(1).toString())["Data"]["Status"].toString();
+        return status;
+    }
+    // Signs in through the cloud sign-in (the library's uploads and favourites need it).
+    CloudAccount *signInToTheCloud(QTemporaryDir &state)
+    {
+        auto *account = services->contextObject<CloudAccount>(QStringLiteral("hostCloudAccount"));
+        account->setStateDir(state.path());
+        account->setLatency(0);
+        account->setServerType(1);
+        QSignalSpy signedIn(account, &CloudAccount::loginSucceeded);
+        account->loginByAccont(QStringLiteral("ada@plyvo-demo.invalid"), QStringLiteral("Layer-By-Layer-7"),
+                               QStringLiteral("2"), false, QString());
+        if (!signedIn.wait(2000) && signedIn.isEmpty())
+            return nullptr;
+        return account;
+    }
 
 private slots:
     void initTestCase()
@@ -245,18 +300,194 @@ private slots:
         QTRY_VERIFY(feeds.size() > 10);
         c->pauseGetDeviceTask(QStringLiteral("8000ms"));
         QVERIFY(c->polling());
+        QVERIFY(printers()->polling());
         c->pauseGetDeviceTask(QStringLiteral("loginout"));
         QVERIFY(!c->polling());
+        QVERIFY(!printers()->polling());
         feeds.clear();
         QTest::qWait(100);
         QCOMPARE(feeds.size(), 0);
         // signing out stops it too, and nothing of the account stays
         c->signIn(QStringLiteral("100231"));
         QVERIFY(c->polling());
+        QVERIFY(printers()->polling()); // a new session polls again
         c->signOut();
         QVERIFY(!c->polling());
         QVERIFY(c->devices()->devices().isEmpty());
         QCOMPARE(c->userId(), QString());
+    }
+
+    // The user centre's printers are the printer control dialog's: the same
+    // list, the same states, whatever happens to a printer.
+    void devicesAgreeWithThePrinterService()
+    {
+        UserCentreService *c = centre();
+        DeviceService *d = printers();
+        QVERIFY(d);
+        const QStringList workshop = namesOf(d->deviceListDocument());
+        QSignalSpy lists(d, &DeviceService::deviceListReady);
+        c->signIn(QStringLiteral("100231"));
+        QCOMPARE(d->account(), QStringLiteral("100231"));
+        const QStringList names = namesOf(d->deviceListDocument());
+        QCOMPARE(names, (QStringList {"PV730001", "PV730002", "PV730003", "PV730004"}));
+        QCOMPARE(namesOf(QString::fromUtf8(c->devices()->deviceListDocument())), names);
+        // the printer control dialog hears of the account's printers too
+        QTRY_VERIFY(!lists.isEmpty());
+        QCOMPARE(namesOf(lists.last().at(0).toString()), names);
+
+        QSignalSpy feeds(c, &UserCentreService::deviceFeed);
+        c->devices()->pollOnce();
+        const QVariantList listed = d->devices();
+        QCOMPARE(listed.at(1).toMap().value("state").toInt(), 1); // the print farm prints
+        QCOMPARE(lastProperty(feeds, "PV730002", "state").toString(), QStringLiteral("1"));
+        QCOMPARE(lastProperty(feeds, "PV730003", "tfCard").toInt(-1), 0);
+        QCOMPARE(lastProperty(feeds, "PV730001", "connect").toInt(-1), 1);
+        QCOMPARE(lastProperty(feeds, "PV730001", "model").toString(), QStringLiteral("  Plyvo Core 3 "));
+        QCOMPARE(lastStatus(feeds, "PV730004"), QStringLiteral("OFFLINE"));
+        QVERIFY(!listed.at(3).toMap().value("online").toBool());
+
+        // what the printer control dialog does shows in the user centre's next round
+        QVERIFY(d->setPowered(QStringLiteral("PV730002"), false));
+        d->sigStartPrintGcode(QStringLiteral("https://cloud.plyvo.invalid/gcode/gc-1"), QStringLiteral("PV730001"),
+                              QString(), QString(), QStringLiteral("gc-1"), QString(), QString(), QString());
+        QCOMPARE(d->devices().at(0).toMap().value("state").toInt(), 1);
+        feeds.clear();
+        c->devices()->pollOnce();
+        QCOMPARE(lastProperty(feeds, "PV730001", "state").toString(), QStringLiteral("1"));
+        QCOMPARE(lastStatus(feeds, "PV730002"), QStringLiteral("OFFLINE"));
+        QVERIFY(lastProperty(feeds, "PV730002", "state").isNull());
+        QCOMPARE(parse(d->propertiesDocument(QStringLiteral("PV730001"))),
+                 parse(lastFeed(feeds, "updateDeviceInformation_NewIOT", "PV730001")));
+
+        const QString printId = d->list().at(0).printId;
+        QVERIFY(!printId.isEmpty());
+        // another account: only its printer, in both
+        c->signIn(QStringLiteral("100877"));
+        QCOMPARE(namesOf(d->deviceListDocument()), QStringList {"PV740001"});
+        QCOMPARE(namesOf(QString::fromUtf8(c->devices()->deviceListDocument())), QStringList {"PV740001"});
+        feeds.clear();
+        c->devices()->pollOnce();
+        for (const QList<QVariant> &f : feeds)
+            QCOMPARE(f.at(2).toString(), QStringLiteral("PV740001"));
+        // signed out: the user centre serves nothing, the service its workshop again
+        c->signOut();
+        QCOMPARE(d->account(), QString());
+        QCOMPARE(namesOf(d->deviceListDocument()), workshop);
+        // the print goes on, whoever lists the printer
+        QCOMPARE(d->list().at(0).printId, printId);
+        QCOMPARE(namesOf(QString::fromUtf8(c->devices()->deviceListDocument())), QStringList());
+        feeds.clear();
+        c->devices()->pollOnce();
+        QCOMPARE(feeds.size(), 0);
+    }
+
+    // The printer control dialog prints the account's slices.
+    void printerFilesAreTheAccounts()
+    {
+        DeviceService *d = printers();
+        QSignalSpy files(d, &DeviceService::gcodeListReady);
+        auto ids = [&files] {
+            QStringList list;
+            for (const QJsonValue &e : parse(files.last().at(0).toString())["result"]["list"].toArray())
+                list << e["id"].toString();
+            return list;
+        };
+        d->requestGcodeList();
+        QTRY_COMPARE(files.size(), 1);
+        QVERIFY(ids().contains(QStringLiteral("gc0"))); // nobody signed in: the cloud's samples
+        centre()->signIn(QStringLiteral("100231"));
+        d->requestGcodeList();
+        QTRY_COMPARE(files.size(), 2);
+        const QStringList account = ids();
+        QVERIFY(!account.contains(QStringLiteral("gc0")));
+        QVERIFY(account.contains(QStringLiteral("gc-100231-23")));
+        QVERIFY(account.contains(QStringLiteral("cs-100231-1"))); // finished
+        QVERIFY(!account.contains(QStringLiteral("cs-100231-3"))); // still slicing
+        // the other account's files, never the first one's
+        centre()->signIn(QStringLiteral("100877"));
+        d->requestGcodeList();
+        QTRY_COMPARE(files.size(), 3);
+        QCOMPARE(ids(), QStringList());
+    }
+
+    void uploadsJoinTheUploadersPages()
+    {
+        UserCentreService *c = centre();
+        auto *uploads = services->contextObject<CloudUploads>(QStringLiteral("hostUploads"));
+        QVERIFY(uploads);
+        uploads->setDuration(40);
+        c->signIn(QStringLiteral("100231"));
+        QSignalSpy answered(uploads, &CloudUploads::answered);
+        uploads->upload(QStringLiteral("lid_v2.gcode"), 2048);
+        QTRY_COMPARE(answered.size(), 1);
+        QCOMPARE(parse(c->listDocument(QStringLiteral("gcode"), 1, 10))["result"]["list"][0]["name"].toString(),
+                 QStringLiteral("lid_v2.gcode"));
+        QCOMPARE(c->account().slices.size(), 24);
+        // refused, or finished after another user signed in: nobody's
+        uploads->setFailureMode(QStringLiteral("code"));
+        uploads->upload(QStringLiteral("refused.gcode"), 10);
+        QTRY_COMPARE(answered.size(), 2);
+        QCOMPARE(c->account().slices.size(), 24);
+        uploads->setFailureMode(QString());
+        uploads->upload(QStringLiteral("late.gcode"), 10);
+        c->signIn(QStringLiteral("100877"));
+        QTRY_COMPARE(answered.size(), 3);
+        QCOMPARE(c->account().slices.size(), 0);
+
+        // a model group published in the library joins "My Model"
+        QTemporaryDir state;
+        CloudAccount *account = signInToTheCloud(state);
+        QVERIFY(account);
+        QSignalSpy published(library(), &ModelLibrary::uploadFinished);
+        library()->uploadModelToAliyun(QStringLiteral("101"), QStringLiteral("Cable tidy"), QStringLiteral("clips"),
+                                       true, false, 1, QString(), false);
+        QTRY_COMPARE(published.size(), 1);
+        QVERIFY(published.at(0).at(0).toBool());
+        const QJsonValue first = parse(c->listDocument(QStringLiteral("model"), QString(), 10))["result"]["list"][0];
+        QCOMPARE(first["groupName"].toString(), QStringLiteral("Cable tidy"));
+        QVERIFY(library()->group(first["id"].toString()));
+        account->signOut();
+    }
+
+    void favouritesAreTheLibrarys()
+    {
+        UserCentreService *c = centre();
+        QTemporaryDir state;
+        CloudAccount *account = signInToTheCloud(state);
+        QVERIFY(account && c->signedIn());
+        ModelLibrary *lib = library();
+        // the account's favourites are the library's, with the library's names
+        const QString kept = c->account().favorites.at(0).id;
+        QVERIFY(lib->isFavourite(kept));
+        QCOMPARE(c->account().favorites.at(0).name, lib->group(kept)->name);
+
+        QSignalSpy removed(c, &UserCentreService::itemRemoved);
+        QSignalSpy info(lib, &ModelLibrary::groupInfoReady);
+        lib->favoriteModel(QStringLiteral("mg10100"), false);
+        QTRY_COMPARE(info.size(), 1);
+        QCOMPARE(
+            parse(c->listDocument(QStringLiteral("favorited"), QString(), 10))["result"]["list"][0]["id"].toString(),
+            QStringLiteral("mg10100"));
+        lib->favoriteModel(QStringLiteral("mg10100"), true);
+        QTRY_COMPARE(removed.size(), 1);
+        QCOMPARE(removed.at(0).at(0).toString(), QStringLiteral("cancelFavoritedResult"));
+        QCOMPARE(removed.at(0).at(1).toString(), QStringLiteral("mg10100"));
+
+        // cancelled in the user centre: the library answers the group's new state
+        info.clear();
+        c->cancelFavoriteModel(kept);
+        QTRY_COMPARE(removed.size(), 2);
+        QTRY_COMPARE(info.size(), 1);
+        const QJsonValue item = parse(info.at(0).at(0).toString())["result"]["groupItem"];
+        QCOMPARE(item["id"].toString(), kept);
+        QCOMPARE(item["isCollection"].toBool(true), false);
+        QVERIFY(!lib->isFavourite(kept));
+
+        // signed out, no favourite stays in the library
+        const QString other = c->account().favorites.at(0).id;
+        QVERIFY(lib->isFavourite(other));
+        account->signOut();
+        QVERIFY(!lib->isFavourite(other));
     }
 
     void answersOfAnEndedSessionAreDropped()

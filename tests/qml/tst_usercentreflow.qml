@@ -131,6 +131,14 @@ Item {
             mouseClick(dlg.deviceMap["PV730001"])
             compare(hostShell.lastNotice, "The printer control dialog is not available yet: Workshop Core cannot be opened")
 
+            // the printers are the device service's: a printer that loses power shows it here too
+            compare(dlg.serDeviceNameArray, hostDevices.devices.map(function (d) { return d.deviceName }))
+            compare(hostDevices.account, hostUserCentre.userId)
+            verify(hostDevices.setPowered("PV730001", false))
+            tryCompare(dlg.deviceMap["PV730001"], "equipmentStatus", "Offline", 5000)
+            verify(!dlg.deviceMap["PV730001"].itemEnable)
+            verify(hostDevices.setPowered("PV730001", true))
+
             // "Quit": signed out, polling stopped, nothing of the account left
             mouseClick(part("quitButton"))
             verify(!hostUserCentre.signedIn)
@@ -144,6 +152,7 @@ Item {
             tryCompare(part("helpRow"), "visible", true)
             compare(count(dlg.gcodeItemMap), 0)
             compare(dlg.serDeviceNameArray, ["PV740001"])
+            compare(hostDevices.devices.map(function (d) { return d.deviceName }), ["PV740001"])
             compare(dlg.deviceMap["PV730001"], undefined)
             compare(part("storageText").text, "0B/0B")
             compare(part("storageBar").value, 0)

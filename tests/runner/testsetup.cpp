@@ -46,6 +46,10 @@ void TestSetup::applicationAvailable()
     static QTemporaryDir projects;
     if (qEnvironmentVariableIsEmpty("PLYVO_PROJECT_DIR") && projects.isValid())
         qputenv("PLYVO_PROJECT_DIR", projects.path().toLocal8Bit());
+    // A kept cloud session of another run (or of the user) signs nobody in here.
+    static QTemporaryDir cloudState;
+    if (qEnvironmentVariableIsEmpty("PLYVO_CLOUD_STATE_DIR") && cloudState.isValid())
+        qputenv("PLYVO_CLOUD_STATE_DIR", cloudState.path().toLocal8Bit());
 }
 
 void TestSetup::qmlEngineAvailable(QQmlEngine *engine)

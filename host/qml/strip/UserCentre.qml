@@ -90,7 +90,7 @@ Row {
         }
         function onDeleteCurrentGcodeItem(gcodeId, gcodePage) { hostUserCentre.deleteGCode(gcodeId, gcodePage) }
         function onDeleteCurrentModelItem(modelId, modelPage) { hostUserCentre.deleteModel(modelId, modelPage) }
-        // the model library would also be told (getModelGroupInfomation) once it exists
+        // once removed, the service has the library answer getModelGroupInfomation
         function onCancelFavoritedModel(modelId) { hostUserCentre.cancelFavoriteModel(modelId) }
         function onImportGCodeItem(id, name, link) { hostUserCentre.importGCode(id, name, link) }
         function onImportModelItem(id, count) { hostUserCentre.importModel(id, count, 2) }
@@ -144,17 +144,6 @@ Row {
                 entry.dialog.clearUserData()
                 entry.dialog.close()
             }
-        }
-    }
-
-    // G-code files uploaded to the cloud join the account's slices.
-    Connections {
-        target: typeof hostUploads !== "undefined" ? hostUploads : null
-        ignoreUnknownSignals: true
-        function onAnswered(upload, document) {
-            var files = hostUploads.files()
-            if (files.length > 0)
-                hostUserCentre.addUploadedSlice(String(files[0].id), String(files[0].name))
         }
     }
 

@@ -62,6 +62,7 @@ int CloudUploads::upload(const QString &name, int size)
     p.timer->start();
     m_pending.insert(id, p);
     qInfo("cloud upload %d started (%d bytes)", id, size);
+    emit started(id, name);
     return id;
 }
 

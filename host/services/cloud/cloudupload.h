@@ -34,6 +34,7 @@ public:
     Q_INVOKABLE QString fileListDocument() const;
 
 signals:
+    void started(int upload, const QString &name);
     void progress(int upload, int percent);
     void answered(int upload, const QString &document);
     void failed(int upload, const QString &message);

@@ -333,9 +333,12 @@ void ModelLibrary::favoriteModel(const QString &id, bool status)
     answer(QStringLiteral("favourite"), true, [this, id, status] {
         if (!group(id))
             return;
+        const bool changed = m_favourites.value(id) != !status;
         m_favourites.insert(id, !status);
         qInfo("cloud: favourite %s", status ? "removed" : "added");
         emit groupInfoReady(QString::fromUtf8(groupInfoDocument(id)), baseLink());
+        if (changed)
+            emit favouriteChanged(id, !status);
     });
 }
 
@@ -459,6 +462,7 @@ void ModelLibrary::uploadModelToAliyun(const QVariant &categoryId, const QString
         g.files << f;
     }
     m_pendingUpload = g;
+    m_pendingUploader = m_account ? m_account->userId() : QString();
     m_uploadStep = 0;
     qInfo("cloud: upload of %d file(s) started", files);
     emit uploadingChanged();
@@ -497,7 +501,22 @@ void ModelLibrary::uploadStep()
     qInfo("cloud: upload finished");
     emit uploadingChanged();
     emit libraryChanged();
-    emit uploadFinished(true, tr("\"%1\" is published").arg(m_pendingUpload.name));
+    const Group done = m_pendingUpload;
+    // the uploader's own pages hear of it before the upload dialog does
+    emit groupUploaded(done.id, done.name, int(done.files.size()), m_pendingUploader);
+    emit uploadFinished(true, tr("\"%1\" is published").arg(done.name));
+}
+
+void ModelLibrary::setFavourites(const QStringList &ids)
+{
+    m_favourites.clear();
+    for (const QString &id : ids)
+        m_favourites.insert(id, true);
+}
+
+void ModelLibrary::dropFavourite(const QString &id)
+{
+    m_favourites.remove(id);
 }
 
 QStringList ModelLibrary::groupIdsOf(const QString &author) const

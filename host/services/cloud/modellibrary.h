@@ -75,6 +75,11 @@ public:
     Q_INVOKABLE QString categoryListJson() const { return QString::fromUtf8(categoriesDocument()); }
     // "View My Model": the library shows the user's groups.
     Q_INVOKABLE void viewMyModel(const QString &type) { emit myModelsWanted(type); }
+    // The signed-in account's favourite groups (the user centre keeps them).
+    void setFavourites(const QStringList &ids);
+    bool isFavourite(const QString &id) const { return m_favourites.value(id); }
+    // A favourite removed elsewhere (the user centre): no answer follows.
+    void dropFavourite(const QString &id);
 
 signals:
     void libraryChanged();
@@ -94,6 +99,10 @@ signals:
     // An answer went out spoilt or an action was refused (failure modes "code", "malformed").
     void answerRefused(const QString &kind, const QString &message);
     void myModelsWanted(const QString &type);
+    // The user marked a group as favourite (or no longer).
+    void favouriteChanged(const QString &id, bool favourite);
+    // A group was published by the user userId.
+    void groupUploaded(const QString &id, const QString &name, int fileCount, const QString &userId);
 
 private:
     // Runs the answer after the latency unless a newer request of the kind came.
@@ -116,6 +125,7 @@ private:
     int m_requests = 0;
     int m_uploadStep = -1;
     Group m_pendingUpload;
+    QString m_pendingUploader;
     QString m_uploadFile;
 };
 

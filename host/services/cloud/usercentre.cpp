@@ -3,8 +3,11 @@
 
 #include "cloudaccount.h"
 #include "cloudservice.h"
+#include "cloudupload.h"
+#include "deviceservice.h"
 #include "hostservices.h"
 #include "hostshell.h"
+#include "modellibrary.h"
 #include "scenemodel.h"
 
 #include <QClipboard>
@@ -38,12 +41,20 @@ QJsonObject envelope(const QJsonObject &result)
 }
 } // namespace
 
-UserCentreService::UserCentreService(CloudService *cloud, SceneModel *scene, HostShell *shell, QObject *parent)
-    : QObject(parent), m_cloud(cloud), m_scene(scene), m_shell(shell), m_devices(new UserCentreDevices(this))
+UserCentreService::UserCentreService(CloudService *cloud, SceneModel *scene, HostShell *shell, DeviceService *devices,
+                                     QObject *parent)
+    : QObject(parent), m_cloud(cloud), m_scene(scene), m_shell(shell), m_devices(new UserCentreDevices(devices, this))
 {
     setObjectName(QStringLiteral("hostUserCentre"));
     connect(m_devices, &UserCentreDevices::pollingChanged, this, &UserCentreService::pollingChanged);
     connect(m_devices, &UserCentreDevices::feed, this, &UserCentreService::deviceFeed);
+    if (devices) {
+        // the printer control dialog prints the files of this account
+        devices->setAccountFiles([centre = QPointer<UserCentreService>(this)] {
+            return centre ? QString::fromUtf8(centre->fileListDocument())
+                          : QStringLiteral("{\"code\":0,\"result\":{\"list\":[]}}");
+        });
+    }
     if (m_cloud) {
         m_devices->setFailureMode(m_cloud->failureMode());
         connect(m_cloud, &CloudService::failureModeChanged, this,
@@ -71,9 +82,11 @@ UserCentreService::Account UserCentreService::demoAccount(const QString &userId,
     Account a;
     a.id = userId;
     using Device = UserCentreDevices::Device;
-    if (userId == QLatin1String("100877")) {
+    // The cloud's demo users: Ben (u2002) is new like Otto, Lin (u1001) has
+    // printers of her own; everybody else owns the workshop's printers.
+    if (userId == QLatin1String("100877") || userId == QLatin1String("u2002")) {
         // The new account: nothing uploaded yet, no storage plan, one printer.
-        a.nickName = QStringLiteral("Otto Newcomer");
+        a.nickName = nickName.isEmpty() ? QStringLiteral("Otto Newcomer") : nickName;
         Device d;
         d.name = QStringLiteral("PV740001");
         d.nickName = QStringLiteral("Studio Edu");
@@ -100,10 +113,11 @@ UserCentreService::Account UserCentreService::demoAccount(const QString &userId,
     for (int i = 0; i < 12; ++i)
         a.models << Item {QStringLiteral("um-%1-%2").arg(userId).arg(i + 1),
                           QStringLiteral("My %1 set %2").arg(parts.at(i % parts.size())).arg(i + 1), 1, 1 + i % 3};
-    // favourites from the model library (its groups are "grp1000" on)
+    // favourites from the model library (its groups are "mg10000" on; the
+    // library gives their names at sign-in)
     for (int i = 0; i < 6; ++i)
-        a.favorites << Item {QStringLiteral("grp%1").arg(1003 + 7 * i),
-                             QStringLiteral("Sample model %1").arg(4 + 7 * i), 1, 1 + (3 + 7 * i) % 4};
+        a.favorites << Item {QStringLiteral("mg%1").arg(10003 + 7 * i),
+                             QStringLiteral("Library model %1").arg(4 + 7 * i), 1, 1 + (3 + 7 * i) % 4};
     for (int i = 0; i < 5; ++i)
         a.purchases << Item {QStringLiteral("pm-%1-%2").arg(userId).arg(i + 1),
                              QStringLiteral("Premium %1 pack").arg(parts.at((i + 3) % parts.size())), 1, 2 + i};
@@ -131,6 +145,26 @@ UserCentreService::Account UserCentreService::demoAccount(const QString &userId,
     offline.model = QStringLiteral("Plyvo Max 2");
     offline.tbId = QStringLiteral("tb-730004");
     offline.online = false;
+    if (userId == QLatin1String("u1001")) {
+        Device lab = ready;
+        lab.name = QStringLiteral("PV750001");
+        lab.nickName = QStringLiteral("Lab Twin");
+        lab.model = QStringLiteral("Plyvo Twin D2 ");
+        lab.tbId = QStringLiteral("tb-750001");
+        Device tower = printing;
+        tower.name = QStringLiteral("PV750002");
+        tower.nickName = QStringLiteral("Tower Line 2");
+        tower.model = QStringLiteral("Plyvo Tower T2");
+        tower.tbId = QStringLiteral("tb-750002");
+        tower.progress = 64;
+        Device spare = offline;
+        spare.name = QStringLiteral("PV750003");
+        spare.nickName = QStringLiteral("Spare Mini");
+        spare.model = QStringLiteral("Plyvo Mini S2");
+        spare.tbId = QStringLiteral("tb-750003");
+        a.devices << lab << tower << spare;
+        return a;
+    }
     a.devices << ready << printing << noCard << offline;
     return a;
 }
@@ -155,7 +189,18 @@ void UserCentreService::setSignedInUser(const QString &userId, const QString &ni
         return;
     ++m_session;
     m_account = demoAccount(userId, nickName);
-    m_devices->setDevices(m_account.devices);
+    m_devices->setDevices(userId, m_account.devices);
+    if (m_library) {
+        QStringList favourites;
+        for (Item &f : m_account.favorites) {
+            if (const ModelLibrary::Group *g = m_library->group(f.id)) {
+                f.name = g->name;
+                f.count = qMax(1, int(g->files.size()));
+            }
+            favourites << f.id;
+        }
+        m_library->setFavourites(favourites);
+    }
     qInfo("user centre: user %s signed in", qPrintable(userId));
     emit accountChanged();
     // After every sign-in the device list is asked for (getPrinterList(1, 50)).
@@ -176,7 +221,10 @@ void UserCentreService::endSession()
         return;
     ++m_session; // answers still on their way belong to the old session
     m_devices->stop();
-    m_devices->setDevices({});
+    m_devices->setDevices(QString(), {});
+    m_uploadSessions.clear();
+    if (m_library)
+        m_library->setFavourites({});
     qInfo("user centre: user %s signed out", qPrintable(m_account.id));
     m_account = Account();
     emit accountChanged();
@@ -301,6 +349,29 @@ QByteArray UserCentreService::listDocument(const QString &kind, const QVariant &
     return QJsonDocument(envelope(result)).toJson(QJsonDocument::Compact);
 }
 
+QByteArray UserCentreService::fileListDocument() const
+{
+    QJsonArray list;
+    for (const Item &it : m_account.slices)
+        list << QJsonObject {
+            {QStringLiteral("id"), it.id},
+            {QStringLiteral("name"), it.name},
+            {QStringLiteral("thumbnail"), picture("slice", it.id)},
+            {QStringLiteral("downloadLink"), QStringLiteral("https://cloud.plyvo.invalid/gcode/%1").arg(it.id)}};
+    for (const Item &it : m_account.cloudSlices) {
+        if (it.state != 1)
+            continue;
+        list << QJsonObject {
+            {QStringLiteral("id"), it.id},
+            {QStringLiteral("name"), QString()},
+            {QStringLiteral("modelInfo"), QJsonObject {{QStringLiteral("name"), it.name}}},
+            {QStringLiteral("thumbnail"), picture("slice", it.id)},
+            {QStringLiteral("downloadLink"), QStringLiteral("https://cloud.plyvo.invalid/gcode/%1").arg(it.id)}};
+    }
+    const QJsonObject result {{QStringLiteral("list"), list}, {QStringLiteral("count"), list.size()}};
+    return spoil(QJsonDocument(envelope(result)).toJson(QJsonDocument::Compact));
+}
+
 void UserCentreService::deliverList(const QString &function, const QString &kind, const QVariant &page, int size)
 {
     if (!signedIn())
@@ -416,6 +487,11 @@ void UserCentreService::cancelFavoriteModel(const QString &id)
         }
         m_account.favorites.removeAt(i);
         emit itemRemoved(QStringLiteral("cancelFavoritedResult"), id);
+        // an open library detail shows the group's new state
+        if (m_library) {
+            m_library->dropFavourite(id);
+            m_library->getModelGroupInfomation(id);
+        }
     });
 }
 
@@ -518,6 +594,9 @@ void UserCentreService::pauseGetDeviceTask(const QString &pause)
 {
     if (pause == QLatin1String("loginout") || pause == QLatin1String("exit"))
         m_devices->stop();
+    // signed out: the printers' own polling stops too
+    if (pause == QLatin1String("loginout") && m_devices->service())
+        m_devices->service()->pauseGetDeviceTask(pause);
 }
 
 void UserCentreService::addUploadedSlice(const QString &id, const QString &name)
@@ -539,6 +618,66 @@ void UserCentreService::addFavorite(const QString &id, const QString &name, int 
     if (!signedIn() || id.isEmpty() || indexOf(m_account.favorites, id) >= 0)
         return;
     m_account.favorites.prepend(Item {id, name, 1, qMax(1, count)});
+}
+
+void UserCentreService::removeFavorite(const QString &id)
+{
+    const int i = indexOf(m_account.favorites, id);
+    if (!signedIn() || i < 0)
+        return;
+    m_account.favorites.removeAt(i);
+    emit itemRemoved(QStringLiteral("cancelFavoritedResult"), id);
+}
+
+void UserCentreService::followUploads(CloudUploads *uploads)
+{
+    if (!uploads)
+        return;
+    connect(uploads, &CloudUploads::started, this, [this](int upload) {
+        if (signedIn())
+            m_uploadSessions.insert(upload, m_session);
+    });
+    connect(uploads, &CloudUploads::failed, this, [this](int upload) { m_uploadSessions.remove(upload); });
+    connect(uploads, &CloudUploads::answered, this, [this](int upload, const QString &document) {
+        // a file goes to the account that uploaded it, not to one signed in since
+        if (m_uploadSessions.take(upload) != m_session || !signedIn())
+            return;
+        const QJsonObject doc = QJsonDocument::fromJson(document.toUtf8()).object();
+        if (doc.value(QLatin1String("code")).toInt(-1) != 0)
+            return;
+        const QJsonObject file
+            = doc.value(QLatin1String("result")).toObject().value(QLatin1String("list")).toArray().at(0).toObject();
+        const QString id = file.value(QLatin1String("id")).toString();
+        if (!id.isEmpty())
+            addUploadedSlice(id, file.value(QLatin1String("name")).toString());
+    });
+}
+
+void UserCentreService::followLibrary(ModelLibrary *library)
+{
+    m_library = library;
+    if (!library)
+        return;
+    connect(library, &ModelLibrary::groupUploaded, this,
+            [this](const QString &id, const QString &name, int files, const QString &userId) {
+                if (signedIn() && userId == m_account.id)
+                    addUploadedModel(id, name, files);
+            });
+    connect(library, &ModelLibrary::favouriteChanged, this, [this](const QString &id, bool favourite) {
+        if (!favourite) {
+            removeFavorite(id);
+            return;
+        }
+        const ModelLibrary::Group *g = m_library ? m_library->group(id) : nullptr;
+        if (g)
+            addFavorite(id, g->name, int(g->files.size()));
+    });
+    if (signedIn()) {
+        QStringList favourites;
+        for (const Item &f : qAsConst(m_account.favorites))
+            favourites << f.id;
+        library->setFavourites(favourites);
+    }
 }
 
 // Pictures ---------------------------------------------------------------------
@@ -599,8 +738,14 @@ QImage UserCentreImageProvider::requestImage(const QString &id, QSize *size, con
 namespace {
 void setUpUserCentre(HostServices &services)
 {
-    auto *centre = new UserCentreService(services.cloud(), services.scene(), services.shell(), &services);
+    // The printers' service, the library and the uploads are set up before
+    // (in name order).
+    auto *centre
+        = new UserCentreService(services.cloud(), services.scene(), services.shell(),
+                                services.contextObject<DeviceService>(QStringLiteral("hostDevices")), &services);
     services.addContextObject(QStringLiteral("hostUserCentre"), centre);
+    centre->followLibrary(services.contextObject<ModelLibrary>(QStringLiteral("hostLibrary")));
+    centre->followUploads(services.contextObject<CloudUploads>(QStringLiteral("hostUploads")));
     // The cloud sign-in (set up before, in name order) gives the signed-in user.
     centre->followAccount(services.contextObject<CloudAccount>(QStringLiteral("hostCloudAccount")));
     services.addImageProvider(QStringLiteral("usercentre"), [] { return new UserCentreImageProvider; });

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQuickImageProvider>
@@ -13,7 +14,10 @@
 
 class CloudAccount;
 class CloudService;
+class CloudUploads;
+class DeviceService;
 class HostShell;
+class ModelLibrary;
 class SceneModel;
 
 // The user centre's side of the simulated cloud ("hostUserCentre"): per
@@ -27,7 +31,9 @@ class SceneModel;
 // only. Until the cloud sign-in exists, the demo accounts of `accounts` are
 // chosen with signIn(); a sign-in service calls setSignedInUser() with its
 // user instead. Where the device feeds come from: devices() (see
-// UserCentreDevices).
+// UserCentreDevices), over the device service's printers. G-code uploads
+// (followUploads()), published model groups and library favourites
+// (followLibrary()) join the signed-in account's pages.
 class UserCentreService : public QObject
 {
     Q_OBJECT
@@ -57,7 +63,9 @@ public:
         QVector<UserCentreDevices::Device> devices;
     };
 
-    explicit UserCentreService(CloudService *cloud, SceneModel *scene, HostShell *shell, QObject *parent = nullptr);
+    // devices: the printers' service (hostDevices) the device page reads.
+    UserCentreService(CloudService *cloud, SceneModel *scene, HostShell *shell, DeviceService *devices,
+                      QObject *parent = nullptr);
 
     bool signedIn() const { return !m_account.id.isEmpty(); }
     QString userId() const { return m_account.id; }
@@ -80,6 +88,12 @@ public:
     Q_INVOKABLE void signOut();
     // Follows a sign-in service: its user is the signed-in account from now on.
     void followAccount(CloudAccount *account);
+    // G-code files uploaded during a session join that account's slices.
+    void followUploads(CloudUploads *uploads);
+    // The model library: groups the user publishes join "My Model", its
+    // favourites are the account's (both ways); a favourite cancelled here
+    // is answered there with the group's new information.
+    void followLibrary(ModelLibrary *library);
 
     // Requests of the user centre, named like the title bar's relays.
     Q_INVOKABLE void getGCodeList(int pageIndex, int pageSize);
@@ -94,7 +108,7 @@ public:
     Q_INVOKABLE void importModel(const QString &id, int count, int modelType);
     Q_INVOKABLE void shareModel(const QString &id);
     Q_INVOKABLE void getPrinterList(int pageIndex, int pageSize);
-    // "loginout" and "exit" stop the device polling.
+    // "loginout" and "exit" stop the device polling ("loginout" the printers' own too).
     Q_INVOKABLE void pauseGetDeviceTask(const QString &pause);
 
     // Seams for the uploads and the model library: a G-code file or a model
@@ -103,10 +117,15 @@ public:
     Q_INVOKABLE void addUploadedSlice(const QString &id, const QString &name);
     Q_INVOKABLE void addUploadedModel(const QString &id, const QString &name, int count);
     Q_INVOKABLE void addFavorite(const QString &id, const QString &name, int count);
+    // A favourite removed in the library: the favourites page loses its card.
+    void removeFavorite(const QString &id);
 
     // The documents as the cloud would answer them now ("gcode",
     // "cloudslice": page numbers; "model", "favorited", "purchased": cursors).
     QByteArray listDocument(const QString &kind, const QVariant &page, int size) const;
+    // The account's G-code files as the printer control dialog lists them:
+    // the slices and the finished cloud slices.
+    QByteArray fileListDocument() const;
     static Account demoAccount(const QString &userId, const QString &nickName = QString());
 
 signals:
@@ -141,6 +160,8 @@ private:
     QPointer<CloudAccount> m_signIn;
     QPointer<SceneModel> m_scene;
     QPointer<HostShell> m_shell;
+    QPointer<ModelLibrary> m_library;
+    QHash<int, int> m_uploadSessions; // upload number -> session it started in
     UserCentreDevices *m_devices;
     Account m_account;
     int m_session = 0;

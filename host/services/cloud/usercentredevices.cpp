@@ -4,16 +4,26 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
-UserCentreDevices::UserCentreDevices(QObject *parent) : QObject(parent)
+UserCentreDevices::UserCentreDevices(DeviceService *service, QObject *parent) : QObject(parent), m_service(service)
 {
     m_timer.setInterval(2000);
     connect(&m_timer, &QTimer::timeout, this, &UserCentreDevices::pollOnce);
 }
 
-void UserCentreDevices::setDevices(const QVector<Device> &devices)
+void UserCentreDevices::setDevices(const QString &userId, const QVector<Device> &devices)
 {
-    m_devices = devices;
+    m_userId = userId;
+    m_devices = userId.isEmpty() ? QVector<Device>() : devices;
+    if (m_service && m_service->account() != m_userId)
+        m_service->setAccount(m_userId, m_devices);
+}
+
+bool UserCentreDevices::serving() const
+{
+    // only the signed-in account's printers, never the workshop's
+    return m_service && !m_userId.isEmpty() && m_service->account() == m_userId;
 }
 
 void UserCentreDevices::start()
@@ -33,81 +43,45 @@ void UserCentreDevices::stop()
     emit pollingChanged();
 }
 
-QByteArray UserCentreDevices::finish(const QJsonObject &doc) const
+QByteArray UserCentreDevices::finish(const QString &text) const
 {
     if (m_failureMode == QLatin1String("malformed"))
         return QByteArrayLiteral("<html><body>502 Bad Gateway</body></html>");
-    QJsonObject d = doc;
-    if (m_failureMode == QLatin1String("code")) {
-        if (d.contains(QLatin1String("Success")))
-            d.insert(QStringLiteral("Success"), false);
-        else
-            d.insert(QStringLiteral("code"), 1);
-    }
+    if (m_failureMode != QLatin1String("code"))
+        return text.toUtf8();
+    QJsonObject d = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (d.contains(QLatin1String("Success")))
+        d.insert(QStringLiteral("Success"), false);
+    else
+        d.insert(QStringLiteral("code"), 1);
     return QJsonDocument(d).toJson(QJsonDocument::Compact);
 }
 
 QByteArray UserCentreDevices::deviceListDocument() const
 {
-    QJsonArray list;
-    for (int i = 0; i < m_devices.size(); ++i) {
-        const Device &d = m_devices.at(i);
-        list << QJsonObject {{QStringLiteral("deviceName"), d.name},
-                             {QStringLiteral("nickName"), d.nickName},
-                             {QStringLiteral("iotId"), QStringLiteral("iot-%1").arg(d.name)},
-                             {QStringLiteral("productKey"), QStringLiteral("pk-plyvo")},
-                             {QStringLiteral("syDid"), QStringLiteral("SIM-%1").arg(d.name)},
-                             {QStringLiteral("syLicense"), QStringLiteral("LIC-%1").arg(d.name)},
-                             {QStringLiteral("tbId"), d.tbId}};
-    }
-    return finish(QJsonObject {{QStringLiteral("code"), 0},
-                               {QStringLiteral("msg"), QStringLiteral("success")},
-                               {QStringLiteral("result"),
-                                QJsonObject {{QStringLiteral("list"), list}, {QStringLiteral("count"), list.size()}}}});
+    if (!serving())
+        return finish(QStringLiteral("{\"code\":0,\"msg\":\"success\",\"result\":{\"list\":[],\"count\":0}}"));
+    return finish(m_service->deviceListDocument());
 }
 
 QByteArray UserCentreDevices::pictureMapDocument() const
 {
     QJsonArray list;
-    for (const Device &d : m_devices) {
-        const QString model = d.model.trimmed();
-        list << QJsonObject {
-            {QStringLiteral("name"), model},
-            {QStringLiteral("thumbnail"), QStringLiteral("qrc:/UI/photo/machineImage_%1.png").arg(model)}};
+    QSet<QString> seen;
+    if (serving()) {
+        for (const DeviceService::Device &d : m_service->list()) {
+            const QString model = d.model.trimmed();
+            if (model.isEmpty() || seen.contains(model))
+                continue;
+            seen.insert(model);
+            list << QJsonObject {
+                {QStringLiteral("name"), model},
+                {QStringLiteral("thumbnail"), QStringLiteral("qrc:/UI/photo/machineImage_%1.png").arg(model)}};
+        }
     }
-    return finish(QJsonObject {{QStringLiteral("code"), 0},
-                               {QStringLiteral("result"), QJsonObject {{QStringLiteral("list"), list}}}});
-}
-
-QByteArray UserCentreDevices::statusDocument(const Device &d) const
-{
-    return finish(QJsonObject {
-        {QStringLiteral("Success"), true},
-        {QStringLiteral("Data"),
-         QJsonObject {{QStringLiteral("Status"), d.online ? QStringLiteral("ONLINE") : QStringLiteral("OFFLINE")}}}});
-}
-
-QByteArray UserCentreDevices::propertiesDocument(const Device &d) const
-{
-    auto entry = [](const char *key, const QJsonValue &value) {
-        return QJsonObject {{QStringLiteral("key"), QLatin1String(key)}, {QStringLiteral("value"), value}};
-    };
-    const QJsonArray result {entry("active", d.online),       entry("connect", d.connected ? 1 : 0),
-                             entry("tfCard", d.card ? 1 : 0), entry("model", d.model),
-                             entry("state", d.state),         entry("video", QStringLiteral("0"))};
-    return finish(QJsonObject {{QStringLiteral("code"), 0}, {QStringLiteral("result"), result}});
-}
-
-QByteArray UserCentreDevices::realTimeDocument(const Device &d) const
-{
-    auto first = [](const QJsonValue &v) { return QJsonArray {QJsonObject {{QStringLiteral("value"), v}}}; };
-    return finish(QJsonObject {{QStringLiteral("code"), 0},
-                               {QStringLiteral("result"),
-                                QJsonObject {{QStringLiteral("nozzleTemp"), first(d.state == 1 ? 205 : 26)},
-                                             {QStringLiteral("bedTemp"), first(d.state == 1 ? 60 : 25)},
-                                             {QStringLiteral("printProgress"), first(qRound(d.progress))},
-                                             {QStringLiteral("curFeedratePct"), first(100)},
-                                             {QStringLiteral("printJobTime"), first(qRound(d.progress * 36))}}}});
+    const QJsonObject doc {{QStringLiteral("code"), 0},
+                           {QStringLiteral("result"), QJsonObject {{QStringLiteral("list"), list}}}};
+    return finish(QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Compact)));
 }
 
 void UserCentreDevices::sendDeviceList()
@@ -118,19 +92,18 @@ void UserCentreDevices::sendDeviceList()
 
 void UserCentreDevices::pollOnce()
 {
-    for (Device &d : m_devices) {
-        if (d.online && d.state == 1) {
-            d.progress += 1;
-            if (d.progress >= 100) {
-                d.progress = 0; // the farm starts the next copy at once
-            }
-        }
+    if (!serving())
+        return;
+    // a copy: a feed's receiver may change the service's list
+    const QVector<DeviceService::Device> devices = m_service->list();
+    for (const DeviceService::Device &d : devices) {
         if (d.online)
-            emit feed(QStringLiteral("updateDeviceInformation_NewIOT_RealTime"), QString::fromUtf8(realTimeDocument(d)),
-                      d.name);
-        emit feed(QStringLiteral("updateDeviceStatus"), QString::fromUtf8(statusDocument(d)), d.name);
+            emit feed(QStringLiteral("updateDeviceInformation_NewIOT_RealTime"),
+                      QString::fromUtf8(finish(m_service->realTimeDocument(d.name))), d.name);
+        emit feed(QStringLiteral("updateDeviceStatus"), QString::fromUtf8(finish(m_service->statusDocument(d.name))),
+                  d.name);
         if (d.online)
-            emit feed(QStringLiteral("updateDeviceInformation_NewIOT"), QString::fromUtf8(propertiesDocument(d)),
-                      d.name);
+            emit feed(QStringLiteral("updateDeviceInformation_NewIOT"),
+                      QString::fromUtf8(finish(m_service->propertiesDocument(d.name))), d.name);
     }
 }

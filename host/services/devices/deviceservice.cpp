@@ -153,6 +153,80 @@ void DeviceService::setPrinterCount(int n)
     emit devicesChanged();
 }
 
+void DeviceService::setAccount(const QString &userId, const QVector<AccountPrinter> &printers)
+{
+    if (m_account.isEmpty())
+        m_workshop = m_devices;
+    m_account = userId;
+    // A printer's print and head stay what they are whoever lists it.
+    for (const Device &d : qAsConst(m_devices))
+        m_seen.insert(d.name, d);
+    auto carry = [this](Device &d) {
+        const auto it = m_seen.constFind(d.name);
+        if (it == m_seen.constEnd())
+            return;
+        d.printId = it->printId;
+        d.gcodeId = it->gcodeId;
+        d.allLayers = it->allLayers;
+        d.x = qBound(0.0, it->x, d.width);
+        d.y = qBound(0.0, it->y, d.depth);
+        d.z = qBound(0.0, it->z, d.height);
+    };
+    if (userId.isEmpty()) {
+        m_devices = m_workshop;
+        for (Device &d : m_devices)
+            carry(d);
+    } else {
+        m_devices.clear();
+        for (const AccountPrinter &a : printers) {
+            if (a.name.isEmpty() || find(a.name))
+                continue;
+            m_fleet->addPrinter(a.name, a.nickName, a.model.trimmed());
+            Device d;
+            d.name = a.name;
+            d.nickName = a.nickName;
+            d.model = a.model;
+            d.tbId = a.tbId;
+            d.online = a.online;
+            d.card = a.card;
+            d.connected = a.connected;
+            const QVector<double> v = m_volumes.value(a.model.trimmed(), {220, 220, 250});
+            d.width = v.value(0);
+            d.depth = v.value(1);
+            d.height = v.value(2);
+            d.x = d.width / 2;
+            d.y = d.depth / 2;
+            d.iotId = QStringLiteral("iot-%1").arg(a.name);
+            d.productKey = QStringLiteral("pk-plyvo");
+            d.syDid = QStringLiteral("SIM-%1").arg(a.name);
+            d.syLicense = QStringLiteral("LIC-%1-%2").arg(a.name).arg(qHash(a.name) % 100000);
+            d.camera = m_devices.size() % 3 != 2;
+            carry(d);
+            const int state = fleetState(a.name).value(QStringLiteral("state")).toInt();
+            // the account's print farm is busy when its owner signs in
+            if (d.online && a.state == 1 && state != 1 && state != 5
+                && m_fleet->startPrint(a.name, QStringLiteral("%1.gcode").arg(a.nickName))) {
+                m_fleet->setProgress(a.name, a.progress);
+                d.printId = QStringLiteral("pr-%1").arg(a.name);
+                d.gcodeId = QStringLiteral("gc-%1").arg(a.name);
+                d.allLayers = 200;
+            }
+            m_devices << d;
+        }
+    }
+    if (!m_shown.isEmpty() && !find(m_shown))
+        setShownDevice(QString());
+    // a new session polls again after a "loginout"
+    if (!userId.isEmpty() && !m_pollTimer.isActive())
+        m_pollTimer.start();
+    qInfo("devices: %d printer(s) of %s", int(m_devices.size()),
+          userId.isEmpty() ? "the workshop" : qPrintable(QStringLiteral("user ") + userId));
+    m_lastDevices = devices();
+    emit devicesChanged();
+    // every list of the printers hears of the new account's at once
+    requestDeviceList();
+}
+
 DeviceService::Device *DeviceService::find(const QString &name)
 {
     for (Device &d : m_devices) {
@@ -189,6 +263,8 @@ QVariantList DeviceService::devices() const
                              {QStringLiteral("model"), d.model},
                              {QStringLiteral("tbId"), d.tbId},
                              {QStringLiteral("online"), d.online},
+                             {QStringLiteral("card"), d.card},
+                             {QStringLiteral("connected"), d.connected},
                              {QStringLiteral("camera"), d.camera},
                              {QStringLiteral("state"), s.value(QStringLiteral("state"))},
                              {QStringLiteral("progress"), s.value(QStringLiteral("progress"))}};
@@ -257,6 +333,8 @@ static QVector<Property> propertiesOf(const DeviceService::Device &d, const QVar
     const int layer = d.allLayers > 0 ? qRound(s.value(QStringLiteral("progress")).toDouble() / 100 * d.allLayers) : 0;
     return {
         {QStringLiteral("active"), d.online},
+        {QStringLiteral("connect"), d.connected ? 1 : 0},
+        {QStringLiteral("tfCard"), d.card ? 1 : 0},
         {QStringLiteral("model"), d.model},
         {QStringLiteral("video"), d.camera ? QStringLiteral("1") : QStringLiteral("0")},
         {QStringLiteral("nozzleTemp"), s.value(QStringLiteral("nozzleTemp")).toDouble()},
@@ -294,8 +372,12 @@ QString DeviceService::propertyListDocument(const QString &name) const
     const QVariantMap s = fleetState(name);
     QJsonArray list;
     for (const Property &p : propertiesOf(*d, s, stateOf(*d), positionText(name))) {
-        if (p.name != QLatin1String("active"))
-            list << QJsonObject {{QStringLiteral("Identifier"), p.name}, {QStringLiteral("Value"), p.value}};
+        if (p.name == QLatin1String("active"))
+            continue;
+        // this form carries the flags as text
+        const bool flag = p.name == QLatin1String("connect") || p.name == QLatin1String("tfCard");
+        list << QJsonObject {{QStringLiteral("Identifier"), p.name},
+                             {QStringLiteral("Value"), flag ? QJsonValue(QString::number(p.value.toInt())) : p.value}};
     }
     list << QJsonObject {{QStringLiteral("Identifier"), QStringLiteral("printJobTime")},
                          {QStringLiteral("Value"), s.value(QStringLiteral("elapsed")).toInt()}};
@@ -342,6 +424,17 @@ void DeviceService::requestPrinterModels()
 
 void DeviceService::requestGcodeList()
 {
+    if (!m_account.isEmpty() && m_accountFiles) {
+        // a newer request supersedes the one on its way
+        const int request = ++m_accountFileRequest;
+        m_gcodeRequest = 0;
+        later([this, request] {
+            if (request == m_accountFileRequest && !m_account.isEmpty() && m_accountFiles)
+                emit gcodeListReady(m_accountFiles());
+        });
+        return;
+    }
+    ++m_accountFileRequest;
     m_gcodeRequest = m_cloud->request(QStringLiteral("gcodeList"), {{QStringLiteral("page"), 1}});
 }
 

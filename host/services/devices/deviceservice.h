@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <functional>
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -28,6 +30,8 @@ class DeviceService : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList devices READ devices NOTIFY devicesChanged)
+    // the signed-in account whose printers are served ("" signed out)
+    Q_PROPERTY(QString account READ account NOTIFY devicesChanged)
     Q_PROPERTY(int pollPeriod READ pollPeriod NOTIFY pollPeriodChanged)
     Q_PROPERTY(bool polling READ polling NOTIFY pollPeriodChanged)
     Q_PROPERTY(QString shownDevice READ shownDevice WRITE setShownDevice NOTIFY shownDeviceChanged)
@@ -45,6 +49,8 @@ public:
         QString syDid;
         QString syLicense;
         bool online = true;
+        bool card = true; // a TF card is inserted
+        bool connected = true; // the printer board answers its network module
         bool camera = true;
         int pixFmt = 0; // camera frames: 0 YUV 4:2:0, 1 YUV 4:4:4
         double x = 0, y = 0, z = 0; // head position, mm
@@ -54,6 +60,22 @@ public:
         int allLayers = 0;
         int reportedCode = -1; // a code the printer reports instead of its state (review)
         qint64 reportedCodeUntil = 0;
+    };
+
+    // A printer registered in a cloud account, as the account's owner set it
+    // up: name is the printer's device name (its id in the fleet). state 1
+    // starts a print at progress when the printer is idle at sign-in.
+    struct AccountPrinter
+    {
+        QString name;
+        QString nickName;
+        QString model; // as the printer reports it (may carry blanks)
+        QString tbId;
+        bool online = true;
+        bool card = true;
+        bool connected = true;
+        int state = 0;
+        double progress = 0;
     };
 
     DeviceService(PrinterFleet *fleet, CloudService *cloud, QObject *parent = nullptr);
@@ -67,6 +89,15 @@ public:
     void setShownDevice(const QString &name);
     // Grows the account to n printers (models from the printer catalogue).
     void setPrinterCount(int n);
+    // The signed-in account (userId) and its printers: every list and feed
+    // serves them from now on, and the device list goes out again. An empty
+    // userId (signed out) brings back the workshop's own printers.
+    void setAccount(const QString &userId, const QVector<AccountPrinter> &printers);
+    QString account() const { return m_account; }
+    // Where the signed-in account's G-code files come from (form 3 text; the
+    // user centre's slices). Without it, or while nobody is signed in,
+    // requestGcodeList() answers with the cloud's sample files.
+    void setAccountFiles(std::function<QString()> files) { m_accountFiles = std::move(files); }
 
     // The cloud's documents, as the dialog reads them.
     Q_INVOKABLE QString deviceListDocument() const;
@@ -143,6 +174,10 @@ private:
     PrinterFleet *m_fleet;
     CloudService *m_cloud;
     QVector<Device> m_devices;
+    QVector<Device> m_workshop; // the printers served while nobody is signed in
+    QHash<QString, Device> m_seen; // every printer listed so far, by name
+    QString m_account;
+    std::function<QString()> m_accountFiles;
     QStringList m_modelNames;
     QHash<QString, QVector<double>> m_volumes;
     QHash<QString, QPointer<CameraStream>> m_cameras;
@@ -151,5 +186,6 @@ private:
     QTimer m_pollTimer;
     QTimer m_secondTimer;
     int m_gcodeRequest = 0;
+    int m_accountFileRequest = 0;
     bool m_camerasEnabled = true;
 };

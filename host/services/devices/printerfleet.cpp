@@ -218,3 +218,32 @@ bool PrinterFleet::failPrint(const QString &id)
     emit updated();
     return true;
 }
+
+QString PrinterFleet::addPrinter(const QString &id, const QString &name, const QString &model)
+{
+    if (id.isEmpty())
+        return addPrinter(name, model);
+    for (const Printer &p : qAsConst(m_printers)) {
+        if (p.id == id)
+            return id;
+    }
+    Printer p;
+    p.id = id;
+    p.name = name;
+    p.model = model;
+    if (!m_printers.isEmpty())
+        p.cameraUrl = m_printers.first().cameraUrl;
+    m_printers << p;
+    emit updated();
+    return id;
+}
+
+bool PrinterFleet::setProgress(const QString &id, double percent)
+{
+    Printer *p = find(id);
+    if (!p || (p->state != 1 && p->state != 5))
+        return false;
+    p->progress = qBound(0.0, percent, 100.0);
+    emit updated();
+    return true;
+}

@@ -56,6 +56,12 @@ public:
     // A print that ends badly: printing or paused becomes failed (3).
     bool failPrint(const QString &id);
 
+    // A printer under a given id (a cloud account's): the existing one when
+    // the id is taken already.
+    QString addPrinter(const QString &id, const QString &name, const QString &model);
+    // Moves a running print to percent (0..100); false when none runs.
+    bool setProgress(const QString &id, double percent);
+
 signals:
     void updated();
     void stateChanged(const QString &id, int state);
