@@ -131,8 +131,13 @@ Item {
         function test_connectionCheckFindsTheStream() {
             var list = JSON.parse(hostDevices.deviceListDocument()).result.list
             var d = list[0]
-            var port = 40000 + Math.floor(Math.random() * 20000)
-            hostDevices.initP2PPipelie(d.syLicense, d.syDid, "", port, d.deviceName)
+            // Another program may hold a port: take the next until one opens.
+            var port = -1
+            for (var attempt = 0; attempt < 10 && hostDevices.cameraPort(d.deviceName) !== port; ++attempt) {
+                port = 40000 + Math.floor(Math.random() * 20000)
+                hostDevices.initP2PPipelie(d.syLicense, d.syDid, "", port, d.deviceName)
+            }
+            compare(hostDevices.cameraPort(d.deviceName), port)
             var v = make()
             v.selectMode = 1
             v.loadVideoUrl("rtsp://127.0.0.1:" + port + "/ch0_0")

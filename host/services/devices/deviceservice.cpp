@@ -511,6 +511,12 @@ CameraStream *DeviceService::camera(const QString &name) const
     return m_cameras.value(name);
 }
 
+int DeviceService::cameraPort(const QString &name) const
+{
+    const CameraStream *stream = m_cameras.value(name);
+    return stream ? stream->serverPort() : 0;
+}
+
 void DeviceService::sigStartPrintGcode(const QString &url, const QString &productName, const QString &iotId,
                                        const QString &productKey, const QString &gcodeId, const QString &printerName,
                                        const QString &printerId, const QString &tbid)

@@ -143,6 +143,8 @@ public:
     Q_INVOKABLE bool reportCode(const QString &name, int code);
     // The camera stream opened for a printer (null when none).
     CameraStream *camera(const QString &name) const;
+    // The port the printer's camera streams on, 0 while it has no open link.
+    Q_INVOKABLE int cameraPort(const QString &name) const;
 
 signals:
     void devicesChanged();
