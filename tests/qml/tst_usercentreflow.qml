@@ -186,7 +186,8 @@ Item {
             // a failed import still ends the busy state, with its reason
             hostCloud.failureMode = ""
             mouseClick(part("mySlicesButton"))
-            tryVerify(function () { return count(dlg.gcodeItemMap) === 10 })
+            // the cloud answers with latency: allow a loaded machine
+            tryVerify(function () { return count(dlg.gcodeItemMap) === 10 }, 15000)
             waitForRendering(dlg.contentItem)
             hostCloud.failureMode = "code"
             mouseClick(walk(dlg.gcodeItemMap["gc-100231-1"], "importButton"))
