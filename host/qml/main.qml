@@ -49,7 +49,6 @@ Window {
 
     // Whether the title bar (with the menus) is there.
     readonly property bool hasTitleBar: titleBar.item !== null
-    // The right-hand panel, for the strip's printer box.
     readonly property var rightPanel: rightPanel
     // The title bar and the hub, once the bundle has them.
     readonly property var titleBar: titleBar
@@ -92,10 +91,11 @@ Window {
     }
 
     function requestDialog(name) {
+        // Import Image chooses the picture before the hub's relief dialog.
+        if (shellHost.imageImport.showDialog(name))
+            return
         var shown = hub.item ? hub.item.requestMenuDialog(hubTriggers.receiverFor(name), name) : false
-        var imageImport = hostStrip.entry("imageImportEntry")
-        if (!shown && !modelEditing.showDialog(name) && !(imageImport && imageImport.showDialog(name))
-                && !hostStrip.openDialog(name))
+        if (!shown && !modelEditing.showDialog(name))
             hostShell.notify(hub.item ? qsTr("The dialog \"%1\" is not available yet").arg(name)
                                       : qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)
     }
@@ -123,35 +123,24 @@ Window {
         function onDialogRequested(name) { mainWindow.requestDialog(name) }
         function onReleaseNoteRequested() { mainWindow.showReleaseNote() }
         function onCloseRequested() {
-            if ((!hub.item || !hub.item.requestMenuDialog(hostReceiver, "closeProfile"))
-                    && !hostStrip.openDialog("closeProfile"))
+            if (!hub.item || !hub.item.requestMenuDialog(hostReceiver, "closeProfile"))
                 hostShell.quit()
         }
         function onUiRequested(what) {
+            var bar = titleBar.item
             var done = false
             if (what === "printer:add")
                 done = titleBar.call("showAddDlg") || rightPanel.call("showWizards")
             else if (what === "app:wizard")
-                done = titleBar.call("startWizardComp")
+                done = !!bar && (bar.wizard !== null || titleBar.call("startWizardComp"))
             else if (what === "cloud:login")
-                done = titleBar.call("showLoginDialog", "menu")
+                done = titleBarHost.cloud.showLogin("menu")
             else if (what === "cloud:library")
-                done = titleBar.call("showModelLibraryDialog")
+                done = titleBarHost.cloud.showLibrary()
             else if (what === "material:manager")
                 done = mainWindow.showMaterials()
             else if (what === "printer:manager")
                 done = rightPanel.showPrinterManager()
-            // Until the title bar lands, the strip's cloud entry holds the cloud dialogs.
-            var cloudEntry = done ? null : hostStrip.entry("cloudEntry")
-            if (cloudEntry && what === "cloud:login") {
-                cloudEntry.showLoginDialog("menu")
-                done = true
-            } else if (cloudEntry && what === "cloud:library") {
-                cloudEntry.showModelLibraryDialog()
-                done = true
-            }
-            if (!done)
-                done = hostStrip.handleUi(what)
             if (!done)
                 hostShell.notify(qsTr("%1 is not available yet").arg(what), true)
         }
@@ -242,22 +231,24 @@ Window {
             }
         }
 
-        // Stand-in for the title bar's buttons while the bundle has none.
-        HostStrip {
-            id: hostStrip
+        // USB print, projects, Import Image, the update check, the simulation.
+        ShellHost {
+            id: shellHost
             mainWindow: mainWindow
-            // Until the title bar's own dialogs talk to the host's services,
-            // the strip stays beside it with the fully wired stand-ins.
-            visible: entryUrls.length > 0
-            height: visible ? implicitHeight : 0
-            anchors.top: titleBar.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
+            hub: hub
+            phoneWindow: titleBarHost.cloud.phoneWindow
+            startUpQuestions: titleBarHost.realHost && !titleBarHost.screenshot
+        }
+        // The preview panel's slicer object (slicing, G-code upload).
+        PreviewUploads {
+            id: previewUploads
+            panel: previewPanel
+            titleBarHost: titleBarHost
         }
 
         Item {
             id: workArea
-            anchors.top: hostStrip.bottom
+            anchors.top: titleBar.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -428,7 +419,7 @@ Window {
                 anchors.bottom: parent.bottom
                 onLoaded: {
                     assign("slicemodelcontrol", hostPreview)
-                    assign("slicercontrol", hostPreview)
+                    assign("slicercontrol", previewUploads)
                     assign("sliceReport", hostSliceReport)
                     assign("fdmMainObj", workArea)
                     item.resultPanel.nozzleLegend.nozzlenum = Qt.binding(function() { return hostPreview.nozzleCount })

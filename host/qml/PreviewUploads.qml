@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// The preview panel's slicer object: slicing through the preview
+// controller, the G-code upload through the cloud's upload service
+// (hostUploads), whose files join the account's slices, "View my upload"
+// in the user centre and "Cloud printing" in the printer control dialog.
+import QtQuick 2.15
+import PlyvoUI 1.0
+import "qrc:/PlyvoUI/secondqml"
+
+Item {
+    id: uploads
+    objectName: "previewUploads"
+
+    property var panel: null          // the HostSlot of the preview panel
+    property var titleBarHost: null
+    property var slicer: typeof hostPreview !== "undefined" ? hostPreview : null
+    // The upload whose answer the panel's dialog waits for (0: none).
+    property int currentUpload: 0
+    readonly property alias failureNotice: uploadFailure
+
+    function sliceMainOp(op, value) {
+        if (value === undefined)
+            slicer.sliceMainOp(op)
+        else
+            slicer.sliceMainOp(op, value)
+    }
+    function uploadToAliyun(filename) {
+        if (currentUpload !== 0)
+            hostUploads.cancel(currentUpload)
+        currentUpload = hostUploads.upload(filename, hostSlicer.hasResult ? hostSlicer.gcode().length : 0)
+        if (currentUpload === 0)
+            failed(qsTr("The upload failed: the file needs a name"))
+    }
+    function viewMyUploads() {
+        var centre = titleBarHost ? titleBarHost.userCentre : null
+        if (!centre || !centre.open("gcode"))
+            hostShell.notify(qsTr("%1 files in My Uploads").arg(hostUploads.files().length))
+    }
+    function cloudPrinting(id) {
+        if (!titleBarHost || !titleBarHost.devices.printFile(id))
+            hostShell.notify(qsTr("The printer control dialog is not available: the file %1 is in Plyvo Cloud").arg(id), true)
+    }
+    function failed(message) {
+        console.warn("upload: " + message)
+        uploadFailure.msgText = message
+        uploadFailure.show()
+        uploadFailure.raise()
+    }
+
+    Connections {
+        target: typeof hostUploads !== "undefined" ? hostUploads : null
+        function onProgress(upload, percent) {
+            if (upload === uploads.currentUpload)
+                uploads.panel.call("updateUploadProgressValue", percent, 100)
+        }
+        function onAnswered(upload, document) {
+            if (upload !== uploads.currentUpload)
+                return
+            uploads.currentUpload = 0
+            var id = ""
+            var reason = ""
+            try {
+                var doc = JSON.parse(document)
+                var list = doc && doc.code === 0 && doc.result && Array.isArray(doc.result.list) ? doc.result.list : []
+                id = list.length > 0 && list[0] && list[0].id !== undefined ? String(list[0].id) : ""
+                reason = doc && doc.msg ? String(doc.msg) : ""
+            } catch (e) {
+                reason = qsTr("the answer of Plyvo Cloud could not be read")
+            }
+            if (id !== "") {
+                uploads.panel.call("uploadGCodeSuccess", document)
+                return
+            }
+            uploads.failed(qsTr("The upload failed: %1").arg(reason !== "" ? reason : qsTr("Plyvo Cloud gave no file id")))
+        }
+        function onFailed(upload, message) {
+            if (upload !== uploads.currentUpload)
+                return
+            uploads.currentUpload = 0
+            uploads.failed(qsTr("The upload failed: %1").arg(message))
+        }
+    }
+
+    UploadMessageDlg {
+        id: uploadFailure
+        objectName: "uploadFailedDlg"
+        messageType: 1
+        cancelBtnVisible: false
+        onSigOkButtonClicked: close()
+    }
+}
