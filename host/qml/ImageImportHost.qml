@@ -11,7 +11,8 @@ Item {
 
     property var hub: null          // the HostSlot of the hub
     property var receiver: typeof hostImageImport !== "undefined" ? hostImageImport : null
-    readonly property var dialog: hub && hub.item ? hub.item.dialog("importimageDlg") : null
+    // The hub's relief dialog (made now if it is not there yet).
+    function dialog() { return hub && hub.item ? hub.item.dialog("importimageDlg") : null }
 
     // Names the host opens itself before the hub: true when shown here.
     function showDialog(name) {

@@ -33,13 +33,14 @@ Item {
         onTriggered: if (!hostPreferences.firstStart) shell.checkForUpdate()
     }
 
-    HostSlot {
+    // Made with its sender: it asks the sender for the ports at once.
+    Loader {
         id: usbPrint
         objectName: "usbPrintSlot"
-        component: "FdmPmDlg"
-        onLoaded: {
-            item.objectName = "usbPrintDlg"
-            assign("my_sender", hostSerialSender)
+        Component.onCompleted: {
+            var url = hostShell.componentUrl("FdmPmDlg")
+            if (url !== "")
+                setSource(url, { objectName: "usbPrintDlg", my_sender: hostSerialSender })
         }
     }
 

@@ -3,6 +3,7 @@
 // dialog, the menus and the tour follow a switch, with no engine warning
 // from the module's files.
 #include "hostservices.h"
+#include "hostshell.h"
 #include "languageswitch.h"
 
 #include <QQmlComponent>
@@ -104,7 +105,7 @@ private slots:
         QVERIFY(menuBar);
         QVERIFY(QMetaObject::invokeMethod(menuBar, "initMenuBar"));
 
-        QObject *receiver = services.contextObject(QStringLiteral("hostReceiver"));
+        QObject *receiver = services.receiver();
         QVariant shown;
         QVERIFY(QMetaObject::invokeMethod(hub, "requestMenuDialog", Q_RETURN_ARG(QVariant, shown),
                                           Q_ARG(QVariant, QVariant::fromValue<QObject *>(receiver)),
