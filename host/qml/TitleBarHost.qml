@@ -33,21 +33,21 @@ Item {
     function dialogOf(holder) { return bar && bar[holder] ? bar[holder].get() : null }
 
     // The title bar's cloud, user centre and printer sides.
-    readonly property alias cloud: cloud
-    readonly property alias userCentre: userCentre
-    readonly property alias devices: devices
+    readonly property alias cloud: cloudSide
+    readonly property alias userCentre: userCentreSide
+    readonly property alias devices: deviceSide
     CloudRelays {
-        id: cloud
+        id: cloudSide
         bar: host.bar
         rightPanel: host.rightPanel
-        userCentre: userCentre
+        userCentre: userCentreSide
     }
     UserCentreRelays {
-        id: userCentre
+        id: userCentreSide
         bar: host.bar
     }
     DeviceRelays {
-        id: devices
+        id: deviceSide
         bar: host.bar
         mainWindow: host.mainWindow
     }

@@ -34,6 +34,11 @@ Item {
     Connections {
         target: relays.bar
         ignoreUnknownSignals: true
+        // The user centre's "Quit" (the cloud account signs out too).
+        function onLogout() {
+            if (relays.centre.signedIn)
+                relays.centre.signOut()
+        }
         function onGetGCodeList(page, size) { relays.centre.getGCodeList(page, size) }
         function onGetCloudSliceList(page, size) { relays.centre.getCloudSliceList(page, size) }
         function onGetModelList(page, size) { relays.centre.getModelList(page, size) }
@@ -90,7 +95,11 @@ Item {
         function onProblem(message) { hostShell.notify(message, true) }
         function onSessionExpired(message) { hostShell.notify(message, true) }
         function onAccountChanged() {
+            // The title bar passes the account to the user centre at each opening.
             if (relays.centre.signedIn && relays.bar) {
+                relays.bar.nickName = relays.centre.nickName
+                relays.bar.userID = relays.centre.userId
+                relays.bar.imageUrl = relays.centre.avatarUrl
                 relays.bar.usedStorageSpace = relays.centre.usedSpace
                 relays.bar.maxStorageSpace = relays.centre.maxSpace
             }
