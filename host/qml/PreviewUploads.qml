@@ -31,14 +31,26 @@ Item {
         if (currentUpload === 0)
             failed(qsTr("The upload failed: the file needs a name"))
     }
+    // The panel's upload dialog from its first step, with a proposed name.
+    function showUpload(name) {
+        if (!panel || !panel.item || !panel.item.uploadDialog)
+            return false
+        panel.item.uploadDialog.initDialogQMLData()
+        panel.item.uploadDlgShow(name)
+        return true
+    }
     function viewMyUploads() {
         var centre = titleBarHost ? titleBarHost.userCentre : null
         if (!centre || !centre.open("gcode"))
             hostShell.notify(qsTr("%1 files in My Uploads").arg(hostUploads.files().length))
     }
+    // Once the upload dialog has closed (the panel closes it after this call).
     function cloudPrinting(id) {
-        if (!titleBarHost || !titleBarHost.devices.printFile(id))
-            hostShell.notify(qsTr("The printer control dialog is not available: the file %1 is in Plyvo Cloud").arg(id), true)
+        var file = String(id)
+        Qt.callLater(function () {
+            if (!uploads.titleBarHost || !uploads.titleBarHost.devices.printFile(file))
+                hostShell.notify(qsTr("The printer control dialog is not available: the file %1 is in Plyvo Cloud").arg(file), true)
+        })
     }
     function failed(message) {
         console.warn("upload: " + message)
@@ -47,6 +59,17 @@ Item {
         uploadFailure.raise()
     }
 
+    // A dialog closed during the progress drops its upload.
+    Connections {
+        target: uploads.panel && uploads.panel.item ? uploads.panel.item.uploadDialog : null
+        ignoreUnknownSignals: true
+        function onVisibleChanged() {
+            if (!uploads.panel.item.uploadDialog.visible && uploads.currentUpload !== 0) {
+                hostUploads.cancel(uploads.currentUpload)
+                uploads.currentUpload = 0
+            }
+        }
+    }
     Connections {
         target: typeof hostUploads !== "undefined" ? hostUploads : null
         function onProgress(upload, percent) {

@@ -43,7 +43,7 @@ Window {
     function updateGCode() {
         if (hostPreview.layers === 0)
             hostShell.notify(qsTr("No G-code to upload: slice the models first"), true)
-        else if (!previewPanel.call("uploadDlgShow", hostPreview.suggestedFileName()))
+        else if (!previewUploads.showUpload(hostPreview.suggestedFileName()))
             hostShell.updateGCode()
     }
 

@@ -23,6 +23,29 @@ Item {
         if (holder && holder.object)
             holder.call.apply(holder, Array.prototype.slice.call(arguments, 1))
     }
+    // The account's cloud files with the G-code files uploaded in this
+    // session first (a document that does not report success stays as it is).
+    function withUploads(json) {
+        if (typeof hostUploads === "undefined")
+            return json
+        try {
+            var doc = JSON.parse(json)
+            var uploaded = JSON.parse(hostUploads.fileListDocument())
+            if (!doc || doc.code !== 0 || !doc.result || !Array.isArray(doc.result.list)
+                    || !uploaded.result || !Array.isArray(uploaded.result.list) || uploaded.result.list.length === 0)
+                return json
+            var known = {}
+            for (var i = 0; i < doc.result.list.length; ++i)
+                known[doc.result.list[i].id] = true
+            var fresh = uploaded.result.list.filter(function (f) { return !known[f.id] })
+            doc.result.list = fresh.concat(doc.result.list)
+            if (doc.result.count !== undefined)
+                doc.result.count = doc.result.list.length
+            return JSON.stringify(doc)
+        } catch (e) {
+            return json
+        }
+    }
     // Both dialogs of the title bar get the same documents.
     function feed(controlFn, printingFn, json, productName) {
         if (!bar)
@@ -107,7 +130,7 @@ Item {
             relays.pass(relays.bar.printingList, "setServerPrintingDeviceData", json)
         }
         function onPrinterModelsReady(json) { relays.pass(relays.bar.printControl, "setPrinterModelInfo", json) }
-        function onGcodeListReady(json) { relays.pass(relays.bar.printControl, "insertMyGcodeList", json, 1) }
+        function onGcodeListReady(json) { relays.pass(relays.bar.printControl, "insertMyGcodeList", relays.withUploads(json), 1) }
         function onStatusReport(json, productName) { relays.feed("updateDeviceStatus", "updateDeviceStatus", json, productName) }
         function onPropertyListReport(json, productName) { relays.feed("updateDeviceInformation", "updateDeviceInformation", json, productName) }
         function onPropertiesReport(json, productName) { relays.feed("updateDeviceInformation_NewIOT", "updateDeviceInformation_NewIOT", json, productName) }
