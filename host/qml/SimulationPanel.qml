@@ -2,7 +2,8 @@
 // Tools > Simulation Controls: the switches of the simulated world that a
 // real user would find on the desk, not in the slicer: the cloud printers'
 // power, a failing print or an unknown state code, the USB printer's cable
-// and the phone that receives the sign-in codes.
+// the phone that receives the sign-in codes, and the user centre's demo
+// accounts.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
@@ -54,6 +55,29 @@ Window {
                 enabled: panel.phoneWindow !== null
                 text: qsTr("Phone")
                 onSigButtonClicked: panel.phoneWindow.visible ? panel.phoneWindow.hide() : panel.phoneWindow.show()
+            }
+        }
+        // The user centre's demo accounts (their slices, models and printers).
+        Row {
+            spacing: 8
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("User centre demo account:")
+                color: Constants.textColor
+                font.family: Constants.labelFontFamily
+                font.pixelSize: 12
+            }
+            Repeater {
+                model: hostUserCentre.accounts
+                BasicButton {
+                    objectName: "demoSignIn_" + index
+                    width: 110
+                    height: 26
+                    btnRadius: 3
+                    text: modelData.nickName
+                    onSigButtonClicked: hostUserCentre.signIn(modelData.id)
+                    Component.onCompleted: btnText.textFormat = Text.PlainText
+                }
             }
         }
         Text {

@@ -95,8 +95,16 @@ Item {
         function onProblem(message) { hostShell.notify(message, true) }
         function onSessionExpired(message) { hostShell.notify(message, true) }
         function onAccountChanged() {
-            // The title bar passes the account to the user centre at each opening.
+            // The title bar passes the account to the user centre at each
+            // opening, and its user button opens the user centre while it has one.
+            var cloudIn = typeof hostCloudAccount !== "undefined" && hostCloudAccount.signedIn
+            if (relays.bar && !relays.centre.signedIn && !cloudIn && relays.bar.isLogin) {
+                relays.bar.isLogin = false
+                relays.bar.imageurl = "qrc:/UI/photo/userImg.png"
+                relays.bar.printInfoButton.visible = false
+            }
             if (relays.centre.signedIn && relays.bar) {
+                relays.bar.isLogin = true
                 relays.bar.nickName = relays.centre.nickName
                 relays.bar.userID = relays.centre.userId
                 relays.bar.imageUrl = relays.centre.avatarUrl
