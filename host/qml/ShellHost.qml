@@ -13,7 +13,7 @@ Item {
 
     property var mainWindow: null
     property var hub: null           // the HostSlot of the hub
-    property var phoneWindow: null   // the simulated phone of the cloud side
+    property var cloud: null         // the title bar's cloud side (its simulated phone)
     // Whether the update check runs once the window shows (the real host,
     // after the first start).
     property bool startUpQuestions: false
@@ -21,7 +21,13 @@ Item {
     readonly property alias overwriteQuestion: overwrite
     readonly property alias recentMenu: recentMenu
     readonly property alias imageImport: imageImport
-    readonly property alias simulation: simulation
+    // Made at its first opening.
+    readonly property var simulation: simulationLoader.item
+    function showSimulation() {
+        simulationLoader.active = true
+        simulationLoader.item.show()
+        simulationLoader.item.raise()
+    }
 
     function checkForUpdate() {
         if (hostApp.updateWanted() && mainWindow)
@@ -107,9 +113,12 @@ Item {
         }
     }
 
-    SimulationPanel {
-        id: simulation
-        phoneWindow: shell.phoneWindow
+    Loader {
+        id: simulationLoader
+        active: false
+        sourceComponent: Component {
+            SimulationPanel { cloud: shell.cloud }
+        }
     }
 
     Connections {
@@ -133,9 +142,6 @@ Item {
         function onOpenProjectRequested() { shell.openProjectFile() }
         // Under the menu bar, at the left.
         function onRecentProjectsRequested() { recentMenu.popup(shell, 60, 48) }
-        function onSimulationRequested() {
-            simulation.show()
-            simulation.raise()
-        }
+        function onSimulationRequested() { shell.showSimulation() }
     }
 }

@@ -13,7 +13,7 @@ Window {
     id: panel
     objectName: "simulationPanel"
 
-    property var phoneWindow: null
+    property var cloud: null   // the title bar's cloud side, with the simulated phone
 
     title: qsTr("Simulation Controls")
     width: 520
@@ -52,9 +52,14 @@ Window {
                 width: 120
                 height: 26
                 btnRadius: 3
-                enabled: panel.phoneWindow !== null
+                enabled: panel.cloud !== null
                 text: qsTr("Phone")
-                onSigButtonClicked: panel.phoneWindow.visible ? panel.phoneWindow.hide() : panel.phoneWindow.show()
+                onSigButtonClicked: {
+                    if (panel.cloud.phoneWindow && panel.cloud.phoneWindow.visible)
+                        panel.cloud.phoneWindow.hide()
+                    else
+                        panel.cloud.showPhone()
+                }
             }
         }
         // The user centre's demo accounts (their slices, models and printers).

@@ -62,6 +62,20 @@ Window {
         menusBuilt = true
         bar.myMenubar.initMenuBar()
     }
+    // Whether every dialog of the title bar and the hub exists (created
+    // hidden after the first frame): the start-up benchmark asks.
+    function dialogsCreated() {
+        var bar = titleBar.item
+        var h = hub.item
+        if (!bar || !h)
+            return false
+        var owned = [bar.loginDlg, bar.addPrinter, bar.notLoggedIn, bar.printingList, bar.userInfo,
+                     bar.printControl, bar.modelLibrary, bar.languageSelect, bar.serverSelect].concat(h.holders)
+        for (var i = 0; i < owned.length; ++i)
+            if (!owned[i].object && !owned[i].failed)
+                return false
+        return true
+    }
     // --screenshot waits for this: in preview, for the slice it shows.
     readonly property bool screenshotReady: mode !== "preview" || (hostSlicer.hasResult && !hostSlicer.busy)
     Component.onCompleted: {
@@ -236,7 +250,7 @@ Window {
             id: shellHost
             mainWindow: mainWindow
             hub: hub
-            phoneWindow: titleBarHost.cloud.phoneWindow
+            cloud: titleBarHost.cloud
             startUpQuestions: titleBarHost.realHost && !titleBarHost.screenshot
         }
         // The preview panel's slicer object (slicing, G-code upload).

@@ -50,7 +50,8 @@ TestCase {
         login.close()
         library.close()
         loginMessage.close()
-        cloud.phoneWindow.close()
+        if (cloud.phoneWindow)
+            cloud.phoneWindow.close()
         if (bar.userInfo.object)
             bar.userInfo.object.close()
         if (bar.addPrinter.object)
@@ -133,7 +134,7 @@ TestCase {
         compare(login.areaCode, "44")
         mouseClick(part(login, "codeButton"))
         compare(part(login, "codeButton").text, "(60s)")
-        tryCompare(cloud.phoneWindow, "visible", true)
+        tryVerify(function () { return cloud.phoneWindow && cloud.phoneWindow.visible })
         var text = hostCloudAccount.phoneMessages[0].text
         var code = /\b(\d{6})\b/.exec(text)[1]
         typeInto(login, part(login, "codeField"), code)
@@ -150,7 +151,7 @@ TestCase {
         verify(hostCloudAccount.qrImageSerial !== serial)
         compare(login.imageurl, hostCloudAccount.qrImageSerial)
         // The phone comes to hand with the code.
-        tryCompare(cloud.phoneWindow, "visible", true)
+        tryVerify(function () { return cloud.phoneWindow && cloud.phoneWindow.visible })
         mouseClick(findChild(cloud.phoneWindow.contentItem, "phoneScanButton"))
         tryCompare(hostCloudAccount, "signedIn", true, 3000)
         tryCompare(login, "visible", false)

@@ -22,8 +22,13 @@ Item {
     property bool categoriesArrived: false
     readonly property var loginDialog: bar ? bar.loginDlg.object : null
     readonly property var libraryDialog: bar ? bar.modelLibrary.object : null
-    readonly property alias phoneWindow: phone
-    readonly property alias webWindow: webPage
+    // Made when first needed (not at start-up).
+    readonly property var phoneWindow: phoneLoader.item
+    readonly property var webWindow: webLoader.item
+    function showPhone() {
+        phoneLoader.active = true
+        phoneLoader.item.show()
+    }
 
     function signedIn() { return !!account && account.signedIn }
     // The sign-in first; the title bar repeats the action after it.
@@ -237,12 +242,12 @@ Item {
         function onLoginWanted(followUp) { relays.needLogin(followUp) }
         function onPhoneMessagesChanged() {
             if (relays.account.phoneMessages.length > 0)
-                phone.show()
+                relays.showPhone()
         }
         // The phone scans the QR code: it comes to hand with the code.
         function onQrActiveChanged() {
             if (relays.account.qrActive)
-                phone.show()
+                relays.showPhone()
         }
         function onServerTypeChanged() {
             if (relays.loginDialog)
@@ -285,13 +290,30 @@ Item {
         }
     }
 
-    CloudPhone {
-        id: phone
-        account: relays.account
+    Loader {
+        id: phoneLoader
+        active: false
+        sourceComponent: Component {
+            CloudPhone { account: relays.account }
+        }
     }
 
     // Web links open here: the simulated host opens no browser.
-    CloudWebPage { id: webPage }
+    Loader {
+        id: webLoader
+        active: false
+        sourceComponent: Component { CloudWebPage { } }
+    }
+    Connections {
+        target: typeof hostWebLinks !== "undefined" ? hostWebLinks : null
+        function onLinkRequested(link) {
+            if (webLoader.active)
+                return // the page shows itself
+            webLoader.active = true
+            webLoader.item.show()
+            webLoader.item.requestActivate()
+        }
+    }
 
     // The login dialog knows the region and its web address from the start.
     Connections {
