@@ -573,7 +573,9 @@ Window {
                 id: viewCorner
                 objectName: "viewCornerSlot"
                 source: "ViewCorner.qml"
-                active: sceneView.visible && hostShell.componentUrl("CameraPosViewBtn") !== ""
+                // The cube's 3D scene after the first frame: it is not needed to
+                // show the window, and its creation is the longest of the view.
+                active: mainWindow.firstFrameDone && sceneView.visible && hostShell.componentUrl("CameraPosViewBtn") !== ""
                 z: 5
                 anchors.top: parent.top
                 anchors.topMargin: 60
