@@ -592,7 +592,9 @@ Window {
                     var m = mode === "preview" ? "fdm" : mode
                     if (!item || item.currentModel === m)
                         return
-                    if (m === "fdm")
+                    // In preview the switch only shows FDM: its fdmView would
+                    // leave the preview.
+                    if (m === "fdm" && mode === "fdm")
                         call("changeToFdm")
                     else
                         item.currentModel = m
