@@ -152,6 +152,61 @@ private slots:
             = messages.filter(QStringLiteral("qrc:/PlyvoUI/")) + messages.filter(QStringLiteral("Binding loop"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
+
+    // The first start through the title bar's host side: 简体中文 reaches the
+    // language switch, the title bar and the shell; the region reaches the
+    // cloud account; the chain ends at the printers.
+    void firstStartChain()
+    {
+        HostServices services({QString(), QString(), false});
+        QQmlEngine engine;
+        HostServices::addModuleImportPath(&engine);
+        services.install(&engine);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nimport QtQuick.Window 2.15\nimport PlyvoUI 1.0\nimport \"qrc:/host/qml\"\n"
+                          "Window {\n"
+                          "    width: 1280; height: 640; visible: true\n"
+                          "    property alias bar: bar\n"
+                          "    BasicMenuBar { id: bar; winPos: hostShell }\n"
+                          "    TitleBarHost { bar: bar }\n"
+                          "}\n",
+                          QUrl(QStringLiteral("qrc:/test/FirstStart.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QObject *bar = root->property("bar").value<QObject *>();
+        QVariant started;
+        QVERIFY(QMetaObject::invokeMethod(bar, "startFirstConfig", Q_RETURN_ARG(QVariant, started)));
+        QVERIFY(started.toBool());
+        auto holder = [bar](const char *name) {
+            QObject *h = bar->property(name).value<QObject *>();
+            return h ? h->property("object").value<QObject *>() : nullptr;
+        };
+        QObject *languageDlg = holder("languageSelect");
+        QVERIFY(languageDlg);
+        QTRY_VERIFY(languageDlg->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(languageDlg, "sigOkButtonClicked", Q_ARG(QVariant, 1)));
+        auto *language = services.contextObject<LanguageSwitch>(QStringLiteral("hostLanguage"));
+        QCOMPARE(language->language(), 1);
+        QCOMPARE(bar->property("curLagnuage").toInt(), 1);
+        QCOMPARE(services.shell()->language(), 1);
+        QVERIFY(!languageDlg->property("visible").toBool());
+        QObject *serverDlg = holder("serverSelect");
+        QVERIFY(serverDlg);
+        QTRY_VERIFY(serverDlg->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(serverDlg, "sigOkButtonClicked", Q_ARG(QVariant, 0)));
+        QObject *account = services.contextObject(QStringLiteral("hostCloudAccount"));
+        QVERIFY(account);
+        QCOMPARE(account->property("serverType").toInt(), 0);
+        QVERIFY(!serverDlg->property("visible").toBool());
+        QVERIFY(language->setLanguage(0));
+        QCOMPARE(bar->property("curLagnuage").toInt(), 0);
+
+        const QStringList faults
+            = messages.filter(QStringLiteral("qrc:/PlyvoUI/")) + messages.filter(QStringLiteral("Binding loop"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
 };
 
 QTEST_MAIN(TestShellLanguage)
