@@ -273,6 +273,9 @@ int main(int argc, char *argv[])
 
     // A screenshot shows the window as given: no first-start chain, not maximised.
     engine.rootContext()->setContextProperty(QStringLiteral("hostScreenshot"), parser.isSet(screenshotOpt));
+    // A benchmark measures a usual start: no first-start chain, no update question.
+    engine.rootContext()->setContextProperty(QStringLiteral("hostBenchmark"),
+                                             parser.isSet(firstFrameOpt) || parser.isSet(dialogsOpt));
     // The splash is painted before the main window is built, and goes at
     // the window's first frame or when the start fails.
     std::unique_ptr<QObject> splash = createSplash(&engine);

@@ -72,8 +72,10 @@ Item {
     onBarChanged: if (bar && typeof hostLanguage !== "undefined") bar.setCurLanguage(hostLanguage.language)
 
     // The first start: language, region and printer choice, once.
+    // A benchmark run measures a usual start.
+    readonly property bool benchmark: typeof hostBenchmark !== "undefined" && hostBenchmark
     function firstStart() {
-        if (!realHost || screenshot || marks.done || !bar)
+        if (!realHost || screenshot || benchmark || marks.done || !bar)
             return false
         return bar.startFirstConfig()
     }

@@ -251,7 +251,7 @@ Window {
             mainWindow: mainWindow
             hub: hub
             cloud: titleBarHost.cloud
-            startUpQuestions: titleBarHost.realHost && !titleBarHost.screenshot
+            startUpQuestions: titleBarHost.realHost && !titleBarHost.screenshot && !titleBarHost.benchmark
         }
         // The preview panel's slicer object (slicing, G-code upload).
         PreviewUploads {
