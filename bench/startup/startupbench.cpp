@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Measures, for the simulated host and for a bare Qt Quick Controls 2 window,
 // the time from process start to the first frame of the main window and the
-// peak memory (resident set), and prints the ratio. Run it under a display
-// (xvfb-run -a). Usage: startupbench [runs]
+// peak memory (resident set), and prints the ratio; then, for the host, a
+// cold start (empty QML disk cache), the time until the last dialog of the
+// title bar and the hub exists with the longest frame meanwhile and the peak
+// memory of the whole run, and the theme switch with every dialog created
+// against an unswitched frame. Run it under a display (xvfb-run -a).
+// Usage: startupbench [runs]
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,9 +25,19 @@ struct Sample
 {
     double ms = -1; // fork to the first-frame line
     long peakKiB = -1; // ru_maxrss of the child
+    QByteArray out; // what the child printed
+    // A figure the child printed as "<label> <number> ms".
+    double figure(const char *label) const
+    {
+        const int at = out.indexOf(label);
+        if (at < 0)
+            return -1;
+        const QByteArray rest = out.mid(at + int(qstrlen(label))).trimmed();
+        return rest.left(rest.indexOf(' ')).toDouble();
+    }
 };
 
-Sample runOnce(const QString &program, const QStringList &args)
+Sample runOnce(const QString &program, const QStringList &args, const QByteArray &cacheDir = QByteArray())
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -34,6 +48,8 @@ Sample runOnce(const QString &program, const QStringList &args)
     if (pid == 0) {
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
+        if (!cacheDir.isEmpty())
+            setenv("XDG_CACHE_HOME", cacheDir.constData(), 1);
         const int null = open("/dev/null", O_WRONLY);
         if (null >= 0)
             dup2(null, STDERR_FILENO);
@@ -58,6 +74,7 @@ Sample runOnce(const QString &program, const QStringList &args)
             s.ms = timer.nsecsElapsed() / 1e6;
     }
     close(fds[0]);
+    s.out = out;
     int status = 0;
     rusage usage {};
     wait4(pid, &status, 0, &usage);
@@ -65,6 +82,29 @@ Sample runOnce(const QString &program, const QStringList &args)
         s.ms = -1;
     s.peakKiB = usage.ru_maxrss;
     return s;
+}
+
+// min and median of a list of figures
+struct Spread
+{
+    double min = -1, median = -1;
+};
+Spread spread(std::vector<double> v)
+{
+    Spread r;
+    if (v.empty())
+        return r;
+    std::sort(v.begin(), v.end());
+    r.min = v.front();
+    r.median = v[v.size() / 2];
+    return r;
+}
+Spread spreadOf(const std::vector<Sample> &runs, double (*get)(const Sample &))
+{
+    std::vector<double> v;
+    for (const Sample &s : runs)
+        v.push_back(get(s));
+    return spread(v);
 }
 
 Sample median(std::vector<Sample> v)
@@ -88,6 +128,8 @@ int main(int argc, char *argv[])
     // A throw-away data folder, so that the log file does not grow.
     const QString data = QDir::temp().absoluteFilePath(QStringLiteral("plyvo-startupbench"));
     qputenv("XDG_DATA_HOME", data.toLocal8Bit());
+    // Nor do the user's preferences change (the theme switch).
+    qputenv("PLYVO_CONFIG_DIR", "none");
 
     std::vector<Sample> hostRuns, bareRuns;
     runOnce(host, {QStringLiteral("--exit-after-first-frame")}); // warm the file cache
@@ -101,9 +143,53 @@ int main(int argc, char *argv[])
         }
     }
     const Sample h = median(hostRuns), b = median(bareRuns);
-    std::printf("start-up to first frame, median of %d runs\n", runs);
-    std::printf("  %-24s %8.1f ms  %8.1f MiB peak\n", "simulated host", h.ms, h.peakKiB / 1024.0);
-    std::printf("  %-24s %8.1f ms  %8.1f MiB peak\n", "bare Controls 2 window", b.ms, b.peakKiB / 1024.0);
-    std::printf("  %-24s %8.2f x     %8.2f x\n", "ratio", h.ms / b.ms, double(h.peakKiB) / double(b.peakKiB));
+    const Spread hm = spreadOf(hostRuns, [](const Sample &s) { return s.ms; });
+    const Spread bm = spreadOf(bareRuns, [](const Sample &s) { return s.ms; });
+    std::printf("start-up to first frame, %d runs (min / median)\n", runs);
+    std::printf("  %-28s %7.1f / %7.1f ms  %8.1f MiB peak\n", "simulated host", hm.min, hm.median, h.peakKiB / 1024.0);
+    std::printf("  %-28s %7.1f / %7.1f ms  %8.1f MiB peak\n", "bare Controls 2 window", bm.min, bm.median,
+                b.peakKiB / 1024.0);
+    std::printf("  %-28s %7.2f / %7.2f x   %8.2f x\n", "ratio", hm.min / bm.min, hm.median / bm.median,
+                double(h.peakKiB) / double(b.peakKiB));
+
+    // Cold: every run with an empty QML disk cache of its own.
+    std::vector<Sample> coldRuns;
+    for (int i = 0; i < runs; ++i) {
+        const QString cache = QDir::temp().absoluteFilePath(QStringLiteral("plyvo-startupbench-cache-%1").arg(i));
+        QDir(cache).removeRecursively();
+        coldRuns.push_back(runOnce(host, {QStringLiteral("--exit-after-first-frame")}, cache.toLocal8Bit()));
+        QDir(cache).removeRecursively();
+    }
+    const Spread cm = spreadOf(coldRuns, [](const Sample &s) { return s.ms; });
+    std::printf("  %-28s %7.1f / %7.1f ms  (%.2f x the bare window's median)\n", "cold (empty QML cache)", cm.min,
+                cm.median, cm.median / bm.median);
+
+    // Until the last dialog exists, and the theme switch with all of them.
+    std::vector<Sample> dialogRuns;
+    for (int i = 0; i < runs; ++i) {
+        dialogRuns.push_back(runOnce(host, {QStringLiteral("--exit-after-dialogs")}));
+        if (dialogRuns.back().figure("last dialog after") < 0) {
+            std::fprintf(stderr, "a run did not create all its dialogs\n");
+            return 1;
+        }
+    }
+    const Spread last = spreadOf(dialogRuns, [](const Sample &s) { return s.figure("last dialog after"); });
+    const Spread longest = spreadOf(dialogRuns, [](const Sample &s) { return s.figure("longest frame meanwhile"); });
+    const Spread peak = spreadOf(dialogRuns, [](const Sample &s) { return s.peakKiB / 1024.0; });
+    const Spread calm = spreadOf(dialogRuns, [](const Sample &s) { return s.figure("unswitched frame"); });
+    const Spread sw = spreadOf(dialogRuns, [](const Sample &s) { return s.figure("theme switch and next frame"); });
+    std::vector<double> ratios;
+    for (const Sample &s : dialogRuns)
+        ratios.push_back(s.figure("theme switch and next frame") / std::max(0.1, s.figure("unswitched frame")));
+    const Spread swr = spread(ratios);
+    std::printf("every dialog created (title bar and hub), %d runs (min / median)\n", runs);
+    std::printf("  %-28s %7.1f / %7.1f ms\n", "last dialog exists after", last.min, last.median);
+    std::printf("  %-28s %7.1f / %7.1f ms  (goal: at most 50 ms)\n", "longest frame meanwhile", longest.min,
+                longest.median);
+    std::printf("  %-28s %7.1f / %7.1f MiB\n", "peak memory", peak.min, peak.median);
+    std::printf("theme switch with every dialog created (min / median)\n");
+    std::printf("  %-28s %7.1f / %7.1f ms\n", "unswitched frame", calm.min, calm.median);
+    std::printf("  %-28s %7.1f / %7.1f ms  (%.1f / %.1f x an unswitched frame; goal: at most 2 x)\n",
+                "switch and next frame", sw.min, sw.median, swr.min, swr.median);
     return 0;
 }

@@ -21,7 +21,9 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QVector>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -111,6 +113,68 @@ void connectAddPrinterDialogs(QQuickWindow *window, HostShell *shell)
         QObject::connect(dlg, SIGNAL(selectMachineChange(QVariant)), shell, SLOT(applyPrinterInfo(QVariant)));
     }
 }
+
+// The start-up benchmark's second half: frames are drawn one after the
+// other from the first one on (as during an animation), so that each frame
+// interval shows how long the GUI thread was held; it ends once every owned
+// dialog exists, then switches the theme with all of them created.
+void measureDialogs(QQuickWindow *window, HostShell *shell)
+{
+    struct State
+    {
+        QElapsedTimer frame;
+        qint64 firstFrame = -1, lastDialog = -1, longest = 0;
+        QVector<qint64> calm; // frame times after the last dialog
+        qint64 switchStart = -1;
+        bool done = false;
+    };
+    auto st = std::make_shared<State>();
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, shell, st] {
+        if (st->done)
+            return;
+        const qint64 now = g_sinceStart.nsecsElapsed();
+        if (st->firstFrame < 0) {
+            st->firstFrame = now;
+            say(stdout, QStringLiteral("first frame after %1 ms").arg(now / 1e6, 0, 'f', 1));
+        } else if (st->switchStart >= 0) {
+            const double switched = (now - st->switchStart) / 1e6;
+            QVector<qint64> calm = st->calm;
+            std::sort(calm.begin(), calm.end());
+            const double median = calm.isEmpty() ? 0 : calm.at(calm.size() / 2) / 1e6;
+            say(stdout, QStringLiteral("unswitched frame %1 ms").arg(median, 0, 'f', 1));
+            say(stdout, QStringLiteral("theme switch and next frame %1 ms").arg(switched, 0, 'f', 1));
+            st->done = true;
+            QCoreApplication::exit(0);
+            return;
+        } else if (st->lastDialog < 0) {
+            st->longest = qMax(st->longest, st->frame.nsecsElapsed());
+        } else {
+            st->calm.append(st->frame.nsecsElapsed());
+        }
+        st->frame.start();
+        if (st->lastDialog < 0) {
+            QVariant created;
+            QMetaObject::invokeMethod(window, "dialogsCreated", Q_RETURN_ARG(QVariant, created));
+            if (created.toBool()) {
+                st->lastDialog = now;
+                say(stdout, QStringLiteral("last dialog after %1 ms").arg(now / 1e6, 0, 'f', 1));
+                say(stdout, QStringLiteral("longest frame meanwhile %1 ms").arg(st->longest / 1e6, 0, 'f', 1));
+            }
+        } else if (st->calm.size() >= 20) {
+            // The switch itself and the frame that shows it.
+            st->switchStart = g_sinceStart.nsecsElapsed();
+            shell->setTheme(shell->theme() == 0 ? 1 : 0);
+        }
+        window->update();
+    });
+    // A dialog still missing after 60 s fails the run.
+    QTimer::singleShot(60000, window, [st] {
+        if (!st->done) {
+            say(stderr, QStringLiteral("the dialogs were not all created within 60 s"));
+            QCoreApplication::exit(1);
+        }
+    });
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -141,6 +205,10 @@ int main(int argc, char *argv[])
                                      QStringLiteral("MODE"), QStringLiteral("fdm"));
     const QCommandLineOption firstFrameOpt(QStringLiteral("exit-after-first-frame"),
                                            QStringLiteral("Print the time to the first frame and quit (benchmark)."));
+    const QCommandLineOption dialogsOpt(
+        QStringLiteral("exit-after-dialogs"),
+        QStringLiteral("Print the times to the first frame and until every owned dialog exists, the longest frame "
+                       "meanwhile and a theme switch with all dialogs, then quit (benchmark)."));
     const QCommandLineOption printersOpt(QStringLiteral("printers"),
                                          QStringLiteral("Printers at start: N added printers (0: none, add one first) "
                                                         "and at least 3 cloud printers of the account."),
@@ -153,7 +221,7 @@ int main(int argc, char *argv[])
                                       QStringLiteral("Milliseconds between the first frame and --screenshot."),
                                       QStringLiteral("MS"), QStringLiteral("700"));
     parser.addOptions({screenshotOpt, galleryOpt, sizeOpt, themeOpt, settingsOpt, modeOpt, firstFrameOpt});
-    parser.addOptions({runOpt, delayOpt, printersOpt});
+    parser.addOptions({runOpt, delayOpt, printersOpt, dialogsOpt});
     const QCommandLineOption languageOpt(
         QStringLiteral("language"),
         QStringLiteral("Interface language (%1), as if chosen in Tools > Language; the gallery is rendered in it.")
@@ -219,6 +287,9 @@ int main(int argc, char *argv[])
 
     // A screenshot shows the window as given: no first-start chain, not maximised.
     engine.rootContext()->setContextProperty(QStringLiteral("hostScreenshot"), parser.isSet(screenshotOpt));
+    // A benchmark measures a usual start: no first-start chain, no update question.
+    engine.rootContext()->setContextProperty(QStringLiteral("hostBenchmark"),
+                                             parser.isSet(firstFrameOpt) || parser.isSet(dialogsOpt));
     // The splash is painted before the main window is built, and goes at
     // the window's first frame or when the start fails.
     std::unique_ptr<QObject> splash = createSplash(&engine);
@@ -244,6 +315,9 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(0);
         });
     }
+
+    if (parser.isSet(dialogsOpt))
+        measureDialogs(window, services.shell());
 
     if (parser.isSet(screenshotOpt)) {
         const QStringList wh = parser.value(sizeOpt).split(QLatin1Char('x'));

@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import Qt.labs.settings 1.0
+import "titlebar"
 
-// What the host does with the title bar's signals: the simulated cloud for
-// sign-in and lists, the printers for the printer control dialog, the
-// printer service for the add-printer dialog, and the first-start chain.
+// What the host does with the title bar's signals: the cloud account, the
+// model library, the user centre and the device service (titlebar/), the
+// printer service for the printer box and the add-printer dialog, the
+// language, and the first-start chain.
 Item {
     id: host
     property var bar: null          // the BasicMenuBar
@@ -13,8 +15,6 @@ Item {
     property bool screenshot: false
     // Only the real host runs the first start (a test loading the window does not).
     property bool realHost: typeof hostScreenshot !== "undefined"
-    // Cloud requests whose answers go to a dialog: id -> function(text).
-    property var _pending: ({})
 
     // Kept across starts by the real host only.
     Loader {
@@ -31,55 +31,51 @@ Item {
     readonly property bool firstStartDone: marks.done
 
     function dialogOf(holder) { return bar && bar[holder] ? bar[holder].get() : null }
-    function ask(kind, args, answer) {
-        if (typeof hostCloud === "undefined")
+
+    // The title bar's cloud, user centre and printer sides.
+    readonly property alias cloud: cloudSide
+    readonly property alias userCentre: userCentreSide
+    readonly property alias devices: deviceSide
+    CloudRelays {
+        id: cloudSide
+        bar: host.bar
+        rightPanel: host.rightPanel
+        userCentre: userCentreSide
+    }
+    UserCentreRelays {
+        id: userCentreSide
+        bar: host.bar
+    }
+    DeviceRelays {
+        id: deviceSide
+        bar: host.bar
+        mainWindow: host.mainWindow
+    }
+
+    // The interface language, from the first start or Tools > Language:
+    // the title bar, its menus, the cube and the mode switch, the profiles.
+    function followLanguage(type) {
+        if (!bar)
             return
-        var id = hostCloud.request(kind, args || {})
-        var p = _pending
-        p[id] = answer
-        _pending = p
+        bar.setCurLanguage(type)
+        hostShell.language = type > 0 ? 1 : 0
+        // The menus in the new language.
+        if (bar.myMenubar && bar.myMenubar.count > 0)
+            bar.myMenubar.initMenuBar()
+        if (rightPanel && rightPanel.item && typeof rightPanel.item.updateProfileLanguage === "function")
+            rightPanel.item.updateProfileLanguage()
     }
     Connections {
-        target: typeof hostCloud !== "undefined" ? hostCloud : null
-        function onAnswered(id, kind, text) {
-            var answer = host._pending[id]
-            if (!answer)
-                return
-            delete host._pending[id]
-            answer(text)
-        }
-        function onAnswerFailed(id, kind, message) {
-            if (!host._pending[id])
-                return
-            delete host._pending[id]
-            hostShell.notify(qsTr("Plyvo Cloud: %1").arg(message), true)
-        }
+        target: typeof hostLanguage !== "undefined" ? hostLanguage : null
+        function onLanguageChanged() { host.followLanguage(hostLanguage.language) }
     }
-
-    // The simulated cloud signs anybody in who gives a password.
-    Timer {
-        id: signIn
-        interval: 300
-        property string account: ""
-        property bool ok: true
-        onTriggered: {
-            if (!host.bar)
-                return
-            if (ok)
-                host.bar.loginSuccess("10001", account, "qrc:/UI/photo/userImg.png", 1024, 10240)
-            else
-                host.bar.loginFailed("The account or password is wrong")
-        }
-    }
-    function startSignIn(account, ok) {
-        signIn.account = String(account).substring(0, 60)
-        signIn.ok = ok
-        signIn.restart()
-    }
+    onBarChanged: if (bar && typeof hostLanguage !== "undefined") bar.setCurLanguage(hostLanguage.language)
 
     // The first start: language, region and printer choice, once.
+    // A benchmark run measures a usual start.
+    readonly property bool benchmark: typeof hostBenchmark !== "undefined" && hostBenchmark
     function firstStart() {
-        if (!realHost || screenshot || marks.done || !bar)
+        if (!realHost || screenshot || benchmark || marks.done || !bar)
             return false
         return bar.startFirstConfig()
     }
@@ -116,68 +112,20 @@ Item {
             if (host.machines && host.machines.printers.length === 0)
                 host.bar.showAddDlg()
         }
-        function onLogin() {
-            if (!host.bar.showLoginDialog("menu"))
-                hostShell.notify(qsTr("The sign-in dialog is not available yet"), true)
-        }
-        function onLoginByAccont(accont, password, logintype, autoLogin, phoneAreaCode) { host.startSignIn(accont, password !== "") }
-        function onQuickloginByAccont(phoneNumber, phoneAreaCode, verifyCode, autoLogin) { host.startSignIn(phoneNumber, verifyCode !== "") }
-        function onQrcodeImgUpdate() { if (typeof hostCloud !== "undefined") hostCloud.refreshQrLogin() }
-        function onGetVerificationCode(phoneNum) { hostShell.notify(qsTr("Verification code sent")) }
-        function onSigAutoLogin(token, userId) { host.startSignIn(userId, token !== "") }
-        function onLogout() { hostShell.notify(qsTr("Signed out")) }
-        function onGetPrinterList(page, size) {
-            host.ask("deviceList", { page: page, size: size }, function (text) {
-                var dlg = host.bar.userInfo.object
-                if (dlg && typeof dlg.setSerDeviceData === "function")
-                    dlg.setSerDeviceData(text)
-                var control = host.bar.printControl.object
-                if (control && typeof control.setServerDeviceData === "function")
-                    control.setServerDeviceData(text)
-            })
-        }
-        function onGetGCodeListPrintControl(page, size, type) {
-            host.ask("gcodeList", { page: page, size: size }, function (text) {
-                host.bar.printControl.call("insertMyGcodeList", text, page)
-            })
-        }
-        function onGetCategoryList(type) {
-            host.ask("categoryList", { type: type }, function (text) {
-                host.bar.modelLibrary.call("setModelTypeListBtn", text)
-            })
-        }
-        function onGetModelLibraryList(id, page, size) {
-            host.ask("modelLibraryPage", { id: id, page: page, size: size }, function (text) {
-                host.bar.modelLibrary.call("setModelLibraryList", text, page)
-            })
-        }
-        function onSearchModelList(key, page, size) {
-            host.ask("modelSearch", { key: key, page: page, size: size }, function (text) {
-                host.bar.modelLibrary.call("setModelSearchList", text, page)
-            })
-        }
-        function onGetGCodeList(page, size) {
-            host.ask("gcodeList", { page: page, size: size }, function (text) {
-                host.bar.userInfo.call("setMyGcodeList", text, page)
-            })
-        }
-        function onGetModelList(page, size) {
-            host.ask("modelList", { page: page, size: size }, function (text) {
-                host.bar.userInfo.call("setMyModelList", text, page)
-            })
-        }
-        function onImportModel(id, count, modelType) { hostShell.notify(qsTr("Importing model group %1").arg(String(id).substring(0, 40))) }
-        function onImportDetailItem(groupId, name, link) { hostShell.notify(qsTr("Importing %1").arg(String(name).substring(0, 60))) }
-        function onGetModelGroupInfomation(id) { }
-        function onShowGcodeUpload() { mainWindow.updateGCode() }
-        function onWizardClicked() { }
+        function onShowGcodeUpload() { if (host.mainWindow) host.mainWindow.updateGCode() }
         function onChangeLanguage(type) {
-            hostShell.notify(qsTr("Language %1 chosen").arg(type))
-            host.bar.setCurLanguage(type)
-            // The menus and the profile texts in the new language.
-            host.bar.myMenubar.initMenuBar()
-            if (host.rightPanel && host.rightPanel.item && typeof host.rightPanel.item.updateProfileLanguage === "function")
-                host.rightPanel.item.updateProfileLanguage()
+            if (typeof hostLanguage === "undefined") {
+                host.followLanguage(type)
+                return
+            }
+            var before = hostLanguage.language
+            if (!hostLanguage.setLanguage(type)) {
+                hostShell.notify(qsTr("The language cannot be changed"), true)
+                return
+            }
+            // A switch to the language in use reports no change.
+            if (before === type)
+                host.followLanguage(type)
         }
         function onChangeServer(type) { hostShell.notify(type === 0 ? qsTr("Region: China") : qsTr("Region: International")) }
     }

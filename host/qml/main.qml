@@ -43,13 +43,12 @@ Window {
     function updateGCode() {
         if (hostPreview.layers === 0)
             hostShell.notify(qsTr("No G-code to upload: slice the models first"), true)
-        else if (!previewPanel.call("uploadDlgShow", hostPreview.suggestedFileName()))
+        else if (!previewUploads.showUpload(hostPreview.suggestedFileName()))
             hostShell.updateGCode()
     }
 
     // Whether the title bar (with the menus) is there.
     readonly property bool hasTitleBar: titleBar.item !== null
-    // The right-hand panel, for the strip's printer box.
     readonly property var rightPanel: rightPanel
     // The title bar and the hub, once the bundle has them.
     readonly property var titleBar: titleBar
@@ -62,6 +61,20 @@ Window {
             return
         menusBuilt = true
         bar.myMenubar.initMenuBar()
+    }
+    // Whether every dialog of the title bar and the hub exists (created
+    // hidden after the first frame): the start-up benchmark asks.
+    function dialogsCreated() {
+        var bar = titleBar.item
+        var h = hub.item
+        if (!bar || !h)
+            return false
+        var owned = [bar.loginDlg, bar.addPrinter, bar.notLoggedIn, bar.printingList, bar.userInfo,
+                     bar.printControl, bar.modelLibrary, bar.languageSelect, bar.serverSelect].concat(h.holders)
+        for (var i = 0; i < owned.length; ++i)
+            if (!owned[i].object && !owned[i].failed)
+                return false
+        return true
     }
     // --screenshot waits for this: in preview, for the slice it shows.
     readonly property bool screenshotReady: mode !== "preview" || (hostSlicer.hasResult && !hostSlicer.busy)
@@ -92,10 +105,11 @@ Window {
     }
 
     function requestDialog(name) {
+        // Import Image chooses the picture before the hub's relief dialog.
+        if (shellHost.imageImport.showDialog(name))
+            return
         var shown = hub.item ? hub.item.requestMenuDialog(hubTriggers.receiverFor(name), name) : false
-        var imageImport = hostStrip.entry("imageImportEntry")
-        if (!shown && !modelEditing.showDialog(name) && !(imageImport && imageImport.showDialog(name))
-                && !hostStrip.openDialog(name))
+        if (!shown && !modelEditing.showDialog(name))
             hostShell.notify(hub.item ? qsTr("The dialog \"%1\" is not available yet").arg(name)
                                       : qsTr("The dialog \"%1\" cannot be shown: the dialog hub is not available").arg(name), true)
     }
@@ -123,35 +137,24 @@ Window {
         function onDialogRequested(name) { mainWindow.requestDialog(name) }
         function onReleaseNoteRequested() { mainWindow.showReleaseNote() }
         function onCloseRequested() {
-            if ((!hub.item || !hub.item.requestMenuDialog(hostReceiver, "closeProfile"))
-                    && !hostStrip.openDialog("closeProfile"))
+            if (!hub.item || !hub.item.requestMenuDialog(hostReceiver, "closeProfile"))
                 hostShell.quit()
         }
         function onUiRequested(what) {
+            var bar = titleBar.item
             var done = false
             if (what === "printer:add")
                 done = titleBar.call("showAddDlg") || rightPanel.call("showWizards")
             else if (what === "app:wizard")
-                done = titleBar.call("startWizardComp")
+                done = !!bar && (bar.wizard !== null || titleBar.call("startWizardComp"))
             else if (what === "cloud:login")
-                done = titleBar.call("showLoginDialog", "menu")
+                done = titleBarHost.cloud.showLogin("menu")
             else if (what === "cloud:library")
-                done = titleBar.call("showModelLibraryDialog")
+                done = titleBarHost.cloud.showLibrary()
             else if (what === "material:manager")
                 done = mainWindow.showMaterials()
             else if (what === "printer:manager")
                 done = rightPanel.showPrinterManager()
-            // Until the title bar lands, the strip's cloud entry holds the cloud dialogs.
-            var cloudEntry = done ? null : hostStrip.entry("cloudEntry")
-            if (cloudEntry && what === "cloud:login") {
-                cloudEntry.showLoginDialog("menu")
-                done = true
-            } else if (cloudEntry && what === "cloud:library") {
-                cloudEntry.showModelLibraryDialog()
-                done = true
-            }
-            if (!done)
-                done = hostStrip.handleUi(what)
             if (!done)
                 hostShell.notify(qsTr("%1 is not available yet").arg(what), true)
         }
@@ -242,22 +245,24 @@ Window {
             }
         }
 
-        // Stand-in for the title bar's buttons while the bundle has none.
-        HostStrip {
-            id: hostStrip
+        // USB print, projects, Import Image, the update check, the simulation.
+        ShellHost {
+            id: shellHost
             mainWindow: mainWindow
-            // Until the title bar's own dialogs talk to the host's services,
-            // the strip stays beside it with the fully wired stand-ins.
-            visible: entryUrls.length > 0
-            height: visible ? implicitHeight : 0
-            anchors.top: titleBar.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
+            hub: hub
+            cloud: titleBarHost.cloud
+            startUpQuestions: titleBarHost.realHost && !titleBarHost.screenshot && !titleBarHost.benchmark
+        }
+        // The preview panel's slicer object (slicing, G-code upload).
+        PreviewUploads {
+            id: previewUploads
+            panel: previewPanel
+            titleBarHost: titleBarHost
         }
 
         Item {
             id: workArea
-            anchors.top: hostStrip.bottom
+            anchors.top: titleBar.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -428,7 +433,7 @@ Window {
                 anchors.bottom: parent.bottom
                 onLoaded: {
                     assign("slicemodelcontrol", hostPreview)
-                    assign("slicercontrol", hostPreview)
+                    assign("slicercontrol", previewUploads)
                     assign("sliceReport", hostSliceReport)
                     assign("fdmMainObj", workArea)
                     item.resultPanel.nozzleLegend.nozzlenum = Qt.binding(function() { return hostPreview.nozzleCount })
@@ -568,7 +573,9 @@ Window {
                 id: viewCorner
                 objectName: "viewCornerSlot"
                 source: "ViewCorner.qml"
-                active: sceneView.visible && hostShell.componentUrl("CameraPosViewBtn") !== ""
+                // The cube's 3D scene after the first frame: it is not needed to
+                // show the window, and its creation is the longest of the view.
+                active: mainWindow.firstFrameDone && sceneView.visible && hostShell.componentUrl("CameraPosViewBtn") !== ""
                 z: 5
                 anchors.top: parent.top
                 anchors.topMargin: 60
@@ -585,7 +592,9 @@ Window {
                     var m = mode === "preview" ? "fdm" : mode
                     if (!item || item.currentModel === m)
                         return
-                    if (m === "fdm")
+                    // In preview the switch only shows FDM: its fdmView would
+                    // leave the preview.
+                    if (m === "fdm" && mode === "fdm")
                         call("changeToFdm")
                     else
                         item.currentModel = m

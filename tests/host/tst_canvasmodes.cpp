@@ -171,8 +171,8 @@ private slots:
 
     void noStartUpQuestionOverTheTitleBar()
     {
-        // The title bar owns the first start (the strip beside it asks
-        // nothing): no other window holds the keyboard, and the keys work.
+        // The title bar owns the first start (nothing else asks at start-up):
+        // no other window holds the keyboard, and the keys work.
         auto *titleBar = m_root->property("titleBar").value<QObject *>();
         QVERIFY(titleBar && titleBar->property("item").value<QObject *>());
         for (QWindow *window : QGuiApplication::topLevelWindows())

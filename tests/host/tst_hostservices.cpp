@@ -147,13 +147,6 @@ void TestHostServices::registeredService()
         QCOMPARE(evalQml(&engine, "hostProbe.objectName").toString(), QStringLiteral("probe service"));
         QVERIFY(engine.imageProvider("probeProvider"));
     }
-    QQmlEngine engine;
-    services.install(&engine);
-    // The strip lists its entries in file-name order (none is required).
-    const QStringList entries = services.shell()->stripEntries();
-    QStringList sorted = entries;
-    sorted.sort();
-    QCOMPARE(entries, sorted);
 }
 
 void TestHostServices::qrCode()

@@ -1,29 +1,43 @@
 // SPDX-License-Identifier: MIT
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import PlyvoUI 1.0
 import "qrc:/host/qml"
-import "qrc:/host/qml/strip"
 
-// The cloud in the host, from click to answer, on the simulated cloud: a
-// user signs in by e-mail after a wrong password, by phone code and by QR
-// code, browses, searches, opens a group, collects it, imports a file and
-// uploads the scene as an original work that the library then shows.
+// The cloud in the host, from the title bar's click to the answer, on the
+// simulated cloud: a user signs in by e-mail after a wrong password, by
+// phone code and by QR code, browses, searches, opens a group, collects it
+// (signing in on the way and landing back on it), imports a file and
+// uploads the scene from the right-hand panel as an original work that the
+// library then shows.
 TestCase {
     id: testCase
     name: "CloudFlow"
     when: windowShown
-    width: 400
-    height: 300
+    width: 1280
+    height: 420
     visible: true
 
-    Cloud { id: cloud }
-    CloudUpload { id: upload; y: 60; width: 200 }
+    BasicMenuBar { id: bar; winPos: hostShell }
+    TitleBarHost { id: host; bar: bar }
+    RightPanelHost {
+        id: panel
+        y: 60
+        width: 280
+        height: 360
+        advancedBuildDelay: -1
+    }
 
-    readonly property var login: cloud.loginDialog
-    readonly property var library: cloud.libraryDialog
+    readonly property var cloud: host.cloud
+    property var login: null
+    property var library: null
+    property var loginMessage: null
 
     function initTestCase() {
+        login = bar.loginDlg.get()
+        library = bar.modelLibrary.get()
+        loginMessage = bar.notLoggedIn.get()
         hostCloud.latency = 10
         hostCloudAccount.setServerType(1)
     }
@@ -35,10 +49,15 @@ TestCase {
         login.resetLogindlg()
         login.close()
         library.close()
-        cloud.loginMessage.close()
-        cloud.phoneWindow.close()
-        upload.dialog.initDialogQMLData()
-        upload.dialog.close()
+        loginMessage.close()
+        if (cloud.phoneWindow)
+            cloud.phoneWindow.close()
+        if (bar.userInfo.object)
+            bar.userInfo.object.close()
+        if (bar.addPrinter.object)
+            bar.addPrinter.object.close()
+        panel.item.uploadModelDlg.initDialogQMLData()
+        panel.item.uploadModelDlg.close()
         hostScene.clear()
     }
 
@@ -56,8 +75,10 @@ TestCase {
         for (var i = 0; i < text.length; ++i)
             keyClick(text.charAt(i))
     }
+    // The title bar's login button, while nobody is signed in.
     function openLogin() {
-        mouseClick(findChild(cloud, "cloudLoginButton"))
+        verify(!bar.isLogin)
+        mouseClick(bar.loginButton)
         tryCompare(login, "visible", true)
         compare(login.objectName, "LoginDlg")
     }
@@ -67,6 +88,13 @@ TestCase {
         part(login, "mailPassword").text = "Layer-By-Layer-7"
         mouseClick(part(login, "loginButton"))
         tryCompare(hostCloudAccount, "signedIn", true)
+        tryCompare(bar, "isLogin", true)
+    }
+    // The "Not logged in" question's OK.
+    function acceptLoginQuestion() {
+        tryCompare(loginMessage, "visible", true)
+        mouseClick(findChild(loginMessage.contentItem, "okButton"))
+        tryCompare(login, "visible", true)
     }
 
     function test_mailAfterWrongPassword() {
@@ -84,9 +112,17 @@ TestCase {
         tryCompare(hostCloudAccount, "signedIn", true)
         tryCompare(login, "visible", false)
         compare(part(login, "mailPassword").text, "", "the password does not wait for the next user")
-        compare(findChild(cloud, "cloudLoginButton").text, "Sign out (Ada Demo)")
-        mouseClick(findChild(cloud, "cloudLoginButton"))
+        // The title bar shows the account; its user centre signs out.
+        tryCompare(bar, "isLogin", true)
+        compare(bar.nickName, "Ada Demo")
+        compare(bar.userID, hostCloudAccount.userId)
+        mouseClick(bar.loginButton)
+        var centre = bar.userInfo.object
+        tryCompare(centre, "visible", true)
+        centre.quitClicked()
         verify(!hostCloudAccount.signedIn)
+        compare(bar.isLogin, false)
+        compare(bar.imageurl, "qrc:/UI/photo/userImg.png")
     }
 
     function test_phoneCode() {
@@ -98,7 +134,7 @@ TestCase {
         compare(login.areaCode, "44")
         mouseClick(part(login, "codeButton"))
         compare(part(login, "codeButton").text, "(60s)")
-        tryCompare(cloud.phoneWindow, "visible", true)
+        tryVerify(function () { return cloud.phoneWindow && cloud.phoneWindow.visible })
         var text = hostCloudAccount.phoneMessages[0].text
         var code = /\b(\d{6})\b/.exec(text)[1]
         typeInto(login, part(login, "codeField"), code)
@@ -114,6 +150,8 @@ TestCase {
         tryCompare(hostCloudAccount, "qrActive", true)
         verify(hostCloudAccount.qrImageSerial !== serial)
         compare(login.imageurl, hostCloudAccount.qrImageSerial)
+        // The phone comes to hand with the code.
+        tryVerify(function () { return cloud.phoneWindow && cloud.phoneWindow.visible })
         mouseClick(findChild(cloud.phoneWindow.contentItem, "phoneScanButton"))
         tryCompare(hostCloudAccount, "signedIn", true, 3000)
         tryCompare(login, "visible", false)
@@ -130,7 +168,7 @@ TestCase {
     }
 
     function test_browseSearchOpenCollectImport() {
-        mouseClick(findChild(cloud, "cloudLibraryButton"))
+        verify(bar.showModelLibraryDialog())
         tryCompare(library, "visible", true)
         compare(library.objectName, "ModelLibraryDlg")
         tryVerify(function () { return library.categoryKeys.length === 9 })
@@ -152,13 +190,16 @@ TestCase {
         tryVerify(function () { return library.detailShown && library.thumbnailCount > 0 })
         tryVerify(function () { return library.shareLink !== "" })
         mouseClick(part(library, "collectButton"))
-        tryCompare(cloud.loginMessage, "visible", true)
-        mouseClick(findChild(cloud.loginMessage.contentItem, "loginMessageOk"))
-        tryCompare(login, "visible", true)
+        acceptLoginQuestion()
+        compare(bar.loginSRC, "modelLibraryCollect")
+        compare(bar.collectId, id)
         part(login, "mailField").text = "ada@plyvo-demo.invalid"
         part(login, "mailPassword").text = "Layer-By-Layer-7"
         mouseClick(part(login, "loginButton"))
         tryCompare(hostCloudAccount, "signedIn", true)
+        // Back on the same group, its information asked anew; the follow-up ran once.
+        compare(bar.loginSRC, "menu")
+        tryVerify(function () { return library.detailShown })
         verify(!library.collected)
         mouseClick(part(library, "collectButton"))
         tryCompare(library, "collected", true)
@@ -173,8 +214,8 @@ TestCase {
     function test_uploadAsOriginalAndFindIt() {
         signInByMail()
         hostScene.addModel("cube")
-        mouseClick(findChild(upload, "uploadModelButton"))
-        var d = upload.dialog
+        panel.startUpload("modelUpload")
+        var d = panel.item.uploadModelDlg
         tryCompare(d, "visible", true)
         compare(d.groupTypeModel.count, 8)
         part(d, "groupNameField").text = "Flow_test_bracket"
@@ -184,7 +225,12 @@ TestCase {
         mouseClick(part(d, "uploadButton"))
         tryVerify(function () { return part(d, "uploadSuccessPanel").visible }, 5000)
         compare(d.progressValue, 100)
+        // "View My Model": the user centre's model page of the signed-in user.
         mouseClick(part(d, "viewMyModelButton"))
+        tryCompare(bar.userInfo.object, "visible", true)
+        bar.userInfo.object.close()
+        // The library finds the group under the user's name.
+        cloud.showMyModels()
         tryCompare(library, "visible", true)
         tryVerify(function () {
             for (var i = 0; i < library.modelGroupSearchArray.length; ++i)
@@ -196,19 +242,19 @@ TestCase {
 
     function test_uploadNeedsSignIn() {
         hostScene.addModel("cube")
-        mouseClick(findChild(upload, "uploadModelButton"))
-        tryCompare(cloud.loginMessage, "visible", true)
-        verify(!upload.dialog.visible)
-        mouseClick(findChild(cloud.loginMessage.contentItem, "loginMessageOk"))
-        tryCompare(login, "visible", true)
+        panel.startUpload("modelUpload")
+        verify(!panel.item.uploadModelDlg.visible)
+        acceptLoginQuestion()
+        compare(bar.loginSRC, "modelUpload")
         part(login, "mailField").text = "ada@plyvo-demo.invalid"
         part(login, "mailPassword").text = "Layer-By-Layer-7"
         mouseClick(part(login, "loginButton"))
-        tryCompare(upload.dialog, "visible", true)
+        tryCompare(panel.item.uploadModelDlg, "visible", true)
+        compare(bar.loginSRC, "menu")
     }
 
     function test_flakyPagesAreAskedAgain() {
-        mouseClick(findChild(cloud, "cloudLibraryButton"))
+        verify(bar.showModelLibraryDialog())
         tryVerify(function () { return library.categoryKeys.length === 9 })
         hostCloud.failureMode = "flaky"
         // Every third request is lost on the way: each category still
@@ -232,8 +278,9 @@ TestCase {
     }
 
     function test_regionFollowsTheDialogs() {
-        mouseClick(findChild(cloud, "cloudRegionButton"))
-        var region = cloud.serverDialog
+        // The first start's region choice.
+        var region = bar.serverSelect.get()
+        region.show()
         tryCompare(region, "visible", true)
         compare(region.objectName, "ServerSelectDlg")
         findChild(region.contentItem, "serverBox").currentIndex = 0
@@ -241,7 +288,13 @@ TestCase {
         compare(hostCloudAccount.serverType, 0)
         compare(login.serverTypeSelect, 0)
         verify(!region.visible)
+        // The first start goes on to the printers; not needed here.
+        if (bar.addPrinter.object)
+            bar.addPrinter.object.close()
         // The login dialog's own choice reaches the host, with the region's web address.
+        // The first click after a modal choice only gives the main window
+        // back its focus (as on the desktop).
+        mouseClick(bar, bar.width / 2, 2)
         openLogin()
         findChild(login.contentItem, "serverBox").currentIndex = 1
         compare(hostCloudAccount.serverType, 1)
@@ -254,7 +307,7 @@ TestCase {
     }
     function test_spoiltAnswersAreExplained(data) {
         signInByMail()
-        mouseClick(findChild(cloud, "cloudLibraryButton"))
+        verify(bar.showModelLibraryDialog())
         tryVerify(function () { return library.modelGroupArray.length > 0 && library.pendingCards === 0 })
         var cards = library.modelGroupArray.length
         hostCloud.failureMode = data.tag
@@ -272,7 +325,7 @@ TestCase {
 
     function test_expiredSessionReopensLogin() {
         signInByMail()
-        mouseClick(findChild(cloud, "cloudLibraryButton"))
+        verify(bar.showModelLibraryDialog())
         tryVerify(function () { return library.modelGroupArray.length > 0 && library.pendingCards === 0 })
         hostCloud.failureMode = "expired"
         library.cardDownload(library.modelGroupArray[0], 1)

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Import Image on the simulated host: the strip entry reads the picture,
-// shows the relief dialog and passes its answer to hostImageImport in the
-// dialog hub's order; the relief joins the FDM scene.
+// Import Image on the simulated host: the host reads the picture, the hub
+// shows the relief dialog and passes its answer to hostImageImport in its
+// order; the relief joins the FDM scene.
 import QtQuick 2.15
 import QtTest 1.15
 import PlyvoUI 1.0
+import "qrc:/host/qml"
 
 Item {
     id: root
@@ -26,15 +27,18 @@ Item {
         signal message(string text, bool warning)
     }
 
+    AllMenuDialog { id: hub; visible: false }
+    QtObject { id: hubSlot; readonly property var item: hub }
+
     TestCase {
         id: tc
         name: "HostImageImport"
         when: windowShown
 
         function makeEntry() {
-            var c = Qt.createComponent("qrc:/host/qml/strip/ImageImport.qml")
+            var c = Qt.createComponent("qrc:/host/qml/ImageImportHost.qml")
             verify(c.status === Component.Ready, c.errorString())
-            var e = createTemporaryObject(c, root)
+            var e = createTemporaryObject(c, root, { hub: hubSlot })
             verify(e)
             return e
         }
@@ -45,7 +49,7 @@ Item {
             recorder.calls = []
             compare(e.showDialog("other"), false)
             verify(e.pictureChosen("qrc:/UI/photo/LOGO.png"))
-            var d = e.dialog
+            var d = e.dialog()
             tryCompare(d, "visible", true)
             d.myBase = "0.5"
             d.myWidth = "80"
@@ -53,10 +57,12 @@ Item {
             d.mySmothing = "4"
             d.yes()
             compare(d.visible, false)
-            compare(recorder.calls, ["setPicture", "setBaseHeight:0.50", "setMaxHeight:2.20", "setMeshWidth:80.00",
+            // the sizes rounded to two decimals
+            compare(recorder.calls, ["setPicture", "setBaseHeight:0.5", "setMaxHeight:2.2", "setMeshWidth:80",
                                      "setLighterOrDarker:1", "setBlur:4", "accept"])
             recorder.calls = []
-            d.show()
+            verify(e.pictureChosen("qrc:/UI/photo/LOGO.png"))
+            recorder.calls = []
             d.no()
             compare(recorder.calls, ["cancel"])
         }
@@ -67,7 +73,7 @@ Item {
             verify(!e.pictureChosen("file:///nonexistent/none.png"))
             compare(hostScene.modelCount, before)
             verify(e.pictureChosen("qrc:/UI/photo/LOGO.png"))
-            e.dialog.yes()
+            e.dialog().yes()
             compare(hostScene.modelCount, before + 1)
             verify(String(hostScene.modelNames[hostScene.modelCount - 1]).indexOf("relief_LOGO") === 0)
         }

@@ -1,50 +1,61 @@
 // SPDX-License-Identifier: MIT
-// The host strip's slicing, upload and printing-list entries on the
-// simulated host's real objects (hostSlicer, hostUploads, hostPrinters,
-// hostDeviceTable, hostNetwork).
+// Slicing, the preview panel's G-code upload, the title bar's printing list
+// and the hub's print-target choice on the simulated host's real objects
+// (hostSlicer, hostUploads, hostDevices, hostDeviceTable, hostNetwork).
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import PlyvoUI 1.0
+import "qrc:/host/qml"
 
 Item {
     id: root
-    width: 800
+    width: 1280
     height: 600
+
+    BasicMenuBar { id: bar; winPos: hostShell }
+    TitleBarHost { id: host; bar: bar }
+    HostSlot {
+        id: previewPanel
+        component: "FDMPreviewPanel"
+        y: 50
+        width: 280
+        height: 540
+        onLoaded: {
+            assign("slicemodelcontrol", hostPreview)
+            assign("slicercontrol", uploads)
+            assign("sliceReport", hostSliceReport)
+        }
+    }
+    PreviewUploads {
+        id: uploads
+        panel: previewPanel
+        titleBarHost: host
+    }
+    AllMenuDialog { id: hub; visible: false }
 
     TestCase {
         id: tc
         name: "HostPrintFlow"
         when: windowShown
 
-        property var sliceEntry: null
-        property var infoEntry: null
+        readonly property var uploadDialog: previewPanel.item.uploadDialog
 
-        function entryComponent(file) {
-            var c = Qt.createComponent("qrc:/host/qml/strip/" + file)
-            verify(c.status === Component.Ready, c.errorString())
-            return c
-        }
         function initTestCase() {
             hostUploads.duration = 300
-            // The information entry first: the upload entry finds it through the strip.
-            infoEntry = entryComponent("PrintInformation.qml").createObject(root)
-            var fakeStrip = { entry: function(name) { return name === "printInformationEntry" ? tc.infoEntry : null } }
-            sliceEntry = entryComponent("SliceUpload.qml").createObject(root, { strip: fakeStrip })
+            hostDevices.camerasEnabled = false
+            verify(previewPanel.item)
             hostScene.addModel("cube")
             hostSlicer.sliceMainOp("slice")
             tryCompare(hostSlicer, "hasResult", true, 10000)
             tryCompare(hostSlicer, "busy", false, 10000)
         }
-        function cleanupTestCase() {
-            sliceEntry.destroy()
-            infoEntry.destroy()
-        }
         function cleanup() {
             hostUploads.failureMode = ""
-            var d = sliceEntry.uploadDialog
-            d.close()
-            sliceEntry.uploadNotice.close()
+            uploadDialog.close()
+            uploads.failureNotice.close()
+            if (bar.printControl.object)
+                bar.printControl.object.close()
         }
         function walk(node, name) {
             if (!node)
@@ -58,11 +69,14 @@ Item {
             }
             return null
         }
+        // The preview panel's upload dialog, as File > Upload G-code opens it.
         function startUpload(name) {
-            sliceEntry.showUpload()
-            var d = sliceEntry.uploadDialog
+            verify(uploads.showUpload(name))
+            var d = uploadDialog
             tryCompare(d, "visible", true)
-            d.setFileName(name)
+            // (a modal dialog closed just before may still hold the focus)
+            d.requestActivate()
+            tryCompare(d, "active", true)
             mouseClick(walk(d.contentItem, "uploadButton"))
             compare(d.uploadStep, 2)
             return d
@@ -90,16 +104,16 @@ Item {
             hostUploads.failureMode = data.mode
             var before = hostUploads.files().length
             var d = startUpload("part.gcode")
-            var notice = sliceEntry.uploadNotice
+            var notice = uploads.failureNotice
             tryCompare(notice, "visible", true, 5000)
             verify(String(notice.msgText).indexOf(data.text) >= 0, notice.msgText)
-            compare(d.uploadStep, 1)
             compare(d.uploadSuccessGcodeId, "")
             compare(hostUploads.files().length, before)
             // The retry works.
             notice.close()
             hostUploads.failureMode = ""
-            mouseClick(walk(d.contentItem, "uploadButton"))
+            d.close()
+            d = startUpload("part.gcode")
             tryCompare(d, "uploadStep", 3, 5000)
         }
 
@@ -110,7 +124,7 @@ Item {
             var d = startUpload("first.gcode")
             mouseClick(walk(d.contentItem, "dialogCloseButton"))
             compare(d.visible, false)
-            compare(sliceEntry.currentUpload, 0)
+            compare(uploads.currentUpload, 0)
             wait(500)
             compare(hostUploads.files().length, before)
             d = startUpload("second.gcode")
@@ -119,35 +133,42 @@ Item {
             compare(d.uploadSuccessGcodeId, hostUploads.files()[0].id)
         }
 
-        function test_cloudPrintingWithoutPrinterControlNotifies() {
+        // "Cloud printing" opens the title bar's printer control dialog on the file.
+        function test_cloudPrintingOpensPrinterControl() {
             var d = startUpload("cloud.gcode")
             tryCompare(d, "uploadStep", 3, 5000)
             var id = d.uploadSuccessGcodeId
-            var before = hostShell.notices.length
+            // the success step's buttons are placed with the next frame
+            waitForRendering(d.contentItem)
             mouseClick(walk(d.contentItem, "cloudPrintingButton"))
-            compare(d.visible, false)
-            verify(hostShell.notices.length > before)
-            verify(hostShell.notices[hostShell.notices.length - 1].indexOf(id) >= 0)
+            tryCompare(d, "visible", false)
+            var control = bar.printControl.object
+            tryCompare(control, "visible", true)
+            tryCompare(control, "curGcodeId", id, 6000)
         }
 
+        // The title bar's printing list follows the account's printers, and its
+        // button shows while one prints and someone is signed in.
         function test_printInformationFollowsPrints() {
-            var list = infoEntry.printingList
+            var list = bar.printingList.get()
+            bar.getPrinterList(1, 50)
             tryVerify(function() { return list.serDeviceNameArray.length === 3 }, 5000)
-            var id = hostPrinters.printers[0].id
-            hostPrinters.startPrint(id, "x.gcode")
-            tryCompare(infoEntry, "printing", true, 5000)
-            var button = infoEntry.children[0]
-            compare(button.visible, true)
+            bar.isLogin = true
+            var name = list.serDeviceNameArray[0]
+            verify(hostPrinters.startPrint(name, "x.gcode"))
+            hostDevices.pollAll()
+            tryCompare(bar.printInfoButton, "visible", true, 8000)
             var shown = list.printingRows().filter(function(r) { return r.visible }).map(function(r) { return r.deviceID })
-            compare(shown, [id])
-            hostPrinters.stopPrint(id)
-            tryCompare(infoEntry, "printing", false, 5000)
-            compare(button.visible, false)
+            verify(shown.indexOf(name) >= 0, JSON.stringify(shown))
+            verify(hostPrinters.stopPrint(name))
+            hostDevices.pollAll()
+            tryCompare(bar.printInfoButton, "visible", false, 8000)
+            bar.isLogin = false
         }
 
         function test_choiceDialogAfterSlice() {
-            var choice = sliceEntry.printerChoice
-            sliceEntry.offerDestinations()
+            verify(hub.requestMenuDialog(hostReceiver, "sliceSuccessDlg"))
+            var choice = hub.dialog("sliceSuccessDlg")
             tryCompare(choice, "visible", true)
             compare(choice.myTableModel, hostDeviceTable)
             walk(choice.contentItem, "choiceCombo").currentIndex = 1

@@ -48,15 +48,11 @@ Item {
             verify(bar.mainWindow === win)
             verify(bar.winPos === hostShell)
             tryCompare(bar.myMenubar, "count", Object.keys(actionCommands.getCommandsMap()).length)
-            // The strip stays beside the title bar (its entries still hold the
-            // wired stand-ins), but its menus give way to the title bar's.
-            var strip = findNamed(win.contentItem, "hostStrip")
-            verify(strip)
+            // No stand-in beside it: the work area starts under the title bar.
+            compare(findNamed(win.contentItem, "hostStrip"), null)
             verify(win.hasTitleBar)
-            var menus = strip.entry("menusEntry")
-            verify(menus)
-            compare(menus.visible, false)
-            compare(findNamed(menus, "menu_file"), null)
+            var work = findNamed(win.contentItem, "sceneView")
+            compare(work.mapToItem(null, 0, 0).y, bar.mapToItem(null, 0, 0).y + bar.height)
             compare(bar.printerBox.count, hostMachines.printers.length)
         }
 
@@ -90,6 +86,27 @@ Item {
             compare(dlg.objectName, data.objectName)
             tryCompare(dlg, "visible", true)
             dlg.close()
+        }
+
+        // Every Help and Tools entry opens what it names, with nothing in the log.
+        function test_helpAndToolsEntries_data() {
+            return [
+                { tag: "about", action: "dialog:aboutUsObj", dialog: function () { return win.hub.item.dialog("aboutUsObj") } },
+                { tag: "preferences", action: "dialog:languageObj", dialog: function () { return win.hub.item.dialog("languageObj") } },
+                { tag: "login", action: "cloud:login", dialog: function () { return win.titleBar.item.loginDlg.object } },
+                { tag: "library", action: "cloud:library", dialog: function () { return win.titleBar.item.modelLibrary.object } },
+                { tag: "usb print", action: "shell:usbPrint", dialog: function () { return findNamed(win.contentItem, "usbPrintSlot").item } },
+                { tag: "simulation", action: "shell:simulation", dialog: function () { return findNamed(win.contentItem, "shellHost").simulation } },
+                { tag: "add printer", action: "printer:add", dialog: function () { return win.titleBar.item.addPrinter.object } }
+            ]
+        }
+        function test_helpAndToolsEntries(data) {
+            run(data.action)
+            var dlg = data.dialog()
+            verify(dlg, data.tag)
+            tryCompare(dlg, "visible", true)
+            dlg.close()
+            tryCompare(dlg, "visible", false)
         }
 
         function test_missingDialogSaysSo() {

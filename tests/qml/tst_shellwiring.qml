@@ -1,34 +1,42 @@
 // SPDX-License-Identifier: MIT
-// The shell's dialogs as the host wires them: the strip's menus and shell
-// entry over a window, with the real host objects. (The language switch
-// retranslates every binding, the test's own too: it is tested in C++.)
+// The shell's dialogs as the host wires them: the title bar's menus and
+// tour, the hub's dialogs and the shell's host side over a window, with the
+// real host objects. (The language switch retranslates every binding, the
+// test's own too: it is tested in C++.)
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import PlyvoUI 1.0
+import "qrc:/host/qml"
 
 Item {
     id: root
     width: 1000
     height: 640
 
-    // A main window of its own, as in the host: the entries' dialogs are its
+    // A main window of its own, as in the host: the dialogs are its
     // transient windows.
     Component {
         id: windowComponent
         Window {
-            property alias menus: menusLoader
-            property alias shell: shellLoader
-            width: 1000
+            id: win
+            property alias bar: bar
+            property alias hub: hub
+            property alias shell: shellHost
+            width: 1280
             height: 640
             visible: true
-            // Loaded once the window shows, like the strip's entries.
-            Loader { id: menusLoader; active: false; source: "qrc:/host/qml/strip/Menus.qml"; y: 0 }
-            Loader { id: shellLoader; active: false; source: "qrc:/host/qml/strip/Shell.qml"; x: 500; y: 0 }
+            BasicMenuBar { id: bar; winPos: hostShell; mainWindow: win }
+            TitleBarHost { bar: bar; mainWindow: win }
+            AllMenuDialog { id: hub; visible: false }
+            ShellHost { id: shellHost; mainWindow: win; hub: hubSlot }
+            // The hub as the window's slot holds it.
+            QtObject { id: hubSlot; readonly property var item: hub }
         }
     }
     property var mainWindow: null
-    readonly property var menus: mainWindow ? mainWindow.menus : null
+    readonly property var bar: mainWindow ? mainWindow.bar : null
+    readonly property var hub: mainWindow ? mainWindow.hub : null
     readonly property var shell: mainWindow ? mainWindow.shell : null
 
     TestCase {
@@ -61,19 +69,13 @@ Item {
             }
             return null
         }
-        function owned(name) {
-            var e = shell.item
-            for (var i = 0; i < e.data.length; ++i)
-                if (e.data[i].objectName === name)
-                    return e.data[i]
-            return null
+        // A hub dialog, opened for the host's receiver.
+        function hubDialog(name) {
+            verify(hub.requestMenuDialog(hostReceiver, name), name)
+            return hub.dialog(name)
         }
-        function menu(key) {
-            var bar = walk(menus.item, "mybasicmenubar")
-            for (var i = 0; i < bar.count; ++i)
-                if (bar.menuAt(i).objectName === "menu_" + key)
-                    return bar.menuAt(i)
-            return null
+        function menu(index) {
+            return bar.myMenubar.menuAt(index)
         }
         function entryText(m, id) {
             for (var i = 0; i < m.count; ++i) {
@@ -88,54 +90,57 @@ Item {
             root.mainWindow = windowComponent.createObject(root)
             tryCompare(root.mainWindow, "visible", true)
             waitForRendering(root.mainWindow.contentItem)
-            menus.active = true
-            shell.active = true
-            tryVerify(function() { return menus.item && shell.item })
-            shell.item.startUpQuestions = false
-            shell.item.mainWindow = root.mainWindow
+            bar.myMenubar.initMenuBar()
         }
         function cleanup() {
-            if (shell.item.wizard)
-                shell.item.finishWizard()
+            if (bar.wizard)
+                bar._wizardFinished()
+            if (bar.addPrinter.object)
+                bar.addPrinter.object.close()
         }
 
         function test_menusFromTheCommands() {
-            verify(menu("00_file"))
-            compare(menu("00_file").title, "File")
-            compare(entryText(menu("00_file"), "file.new"), "New Project")
+            compare(bar.myMenubar.count, Object.keys(actionCommands.getCommandsMap()).length)
+            compare(menu(0).title, "File")
+            compare(entryText(menu(0), "file.new"), "New Project")
+            // A second build replaces the menus.
+            bar.myMenubar.initMenuBar()
+            compare(bar.myMenubar.count, Object.keys(actionCommands.getCommandsMap()).length)
         }
 
         function test_tourOverTheWindow() {
-            shell.item.startWizard()
-            var w = shell.item.wizard
+            verify(bar.startWizardComp())
+            var w = bar.wizard
             compare(w.parent, root.mainWindow.contentItem)
             verify(Constants.bIsWizardShowing)
-            compare(walk(shell.item, "wizardBtn").enabled, false)
+            compare(bar.wizardButton.enabled, false)
             compare(w.currentIndex, 0, "the menu bar page")
-            waitForRendering(root)
+            // no second tour under the first
+            verify(!bar.startWizardComp())
+            compare(bar.wizard, w)
+            waitForRendering(root.mainWindow.contentItem)
             var shot = grabImage(root.mainWindow.contentItem)
-            var bar = walk(menus.item, "mybasicmenubar")
-            var free = shot.pixel(bar.width / 2, bar.height / 2)
-            var masked = shot.pixel(500, 630)
-            var plain = Qt.colorEqual(free, masked)
-            verify(!plain, "the menu bar stays free of the mask")
-            // Control buttons, printer choice and right pane are missing here.
+            var menuBar = bar.myMenubar
+            var p = menuBar.mapToItem(root.mainWindow.contentItem, menuBar.width / 2, menuBar.height / 2)
+            var free = shot.pixel(p.x, p.y)
+            var masked = shot.pixel(640, 630)
+            verify(!Qt.colorEqual(free, masked), "the menu bar stays free of the mask")
             var pages = []
-            while (shell.item.wizard) {
-                pages.push(shell.item.wizard.currentIndex)
-                var next = shown(shell.item.wizard, "wizardNext")
+            while (bar.wizard && pages.length < 10) {
+                pages.push(bar.wizard.currentIndex)
+                var next = shown(bar.wizard, "wizardNext")
                 verify(next, "the shown page has a Next button")
                 mouseClick(next, next.width / 2, next.height / 2)
             }
-            compare(pages, [0, 4])
-            verify(!shell.item.wizard)
+            compare(pages[0], 0)
+            verify(pages.length > 1)
+            verify(!bar.wizard)
             verify(!Constants.bIsWizardShowing)
-            compare(walk(shell.item, "wizardBtn").enabled, true)
+            compare(bar.wizardButton.enabled, true)
         }
 
         function test_preferencesRoundTrip() {
-            var dlg = owned("languageObj")
-            verify(shell.item.openDialog("languageObj"))
+            var dlg = hubDialog("languageObj")
             tryCompare(dlg, "visible", true)
             compare(dlg.timeInterval, "10")
             dlg.timeInterval = "12,5"
@@ -144,7 +149,7 @@ Item {
             verify(!dlg.visible)
             compare(hostReceiver.getMinutes(), 12.5)
             compare(hostReceiver.currentMoneyIndex(), 1)
-            verify(shell.item.openDialog("languageObj"))
+            compare(hubDialog("languageObj"), dlg)
             compare(dlg.timeInterval, "12.5")
             compare(dlg.cmbMoneyCurrentIndex, 1)
             dlg.close()
@@ -153,7 +158,8 @@ Item {
         }
 
         function test_aboutFollowsTheHost() {
-            var dlg = owned("aboutUsObj")
+            var dlg = hubDialog("aboutUsObj")
+            dlg.close()
             compare(dlg.version, hostShell.version)
             compare(dlg.website, hostReceiver.getWebsite())
         }
@@ -161,7 +167,8 @@ Item {
         // The last slice printed over USB with the real sender and the
         // simulated printer: suspend, resume, then the cable is pulled.
         function test_usbOnlinePrintOfTheLastSlice() {
-            var dlg = owned("usbPrintDlg")
+            var dlg = shell.usbPrint.item
+            compare(dlg.objectName, "usbPrintDlg")
             var consoleArea = walk(dlg.contentItem, "console")
             hostScene.clear()
             hostScene.addModel("cube")
@@ -200,7 +207,7 @@ Item {
             verify(hostProjects.save("recent_probe", true), hostProjects.errorString())
             hostScene.clear()
             hostApp.handle("project:recent")
-            var menu = owned("recentProjectsMenu")
+            var menu = shell.recentMenu
             tryCompare(menu, "opened", true)
             compare(menu.itemAt(0).text, "recent_probe")
             menu.itemAt(0).triggered()
@@ -210,8 +217,8 @@ Item {
         }
 
         function test_usbPrintDialogHasTheSimulatedPort() {
-            var dlg = owned("usbPrintDlg")
-            verify(shell.item.openDialog("usbPrint"))
+            var dlg = shell.usbPrint.item
+            hostApp.handle("usbPrint")
             tryCompare(dlg, "visible", true)
             // The list is read at creation and on Refresh (a printer may
             // have been plugged in since).

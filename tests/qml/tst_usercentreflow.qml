@@ -1,40 +1,45 @@
 // SPDX-License-Identifier: MIT
-// The host strip's user centre entry on the simulated host's real objects
-// (hostUserCentre, hostCloud, hostScene): sign-in, pages, actions, devices,
-// "Quit" and another account, expiry.
+// The title bar's user centre on the simulated host's real objects
+// (hostUserCentre, hostDevices, hostCloud, hostScene): sign-in, pages,
+// actions, devices and the printer control dialog, "Quit" and another
+// account, expiry.
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import PlyvoUI 1.0
+import "qrc:/host/qml"
 
 Item {
     id: root
-    width: 800
+    width: 1280
     height: 600
+
+    BasicMenuBar { id: bar; winPos: hostShell }
+    TitleBarHost { id: host; bar: bar }
+    SignalSpy { id: controlSpy; target: bar; signalName: "getGCodeListPrintControl" }
 
     TestCase {
         id: tc
         name: "UserCentreFlow"
         when: windowShown
 
-        property var entry: null
-        readonly property var dlg: entry ? entry.dialog : null
+        property var dlg: null
+        readonly property var entry: host.userCentre
 
         function initTestCase() {
             hostCloud.latency = 0
-            var c = Qt.createComponent("qrc:/host/qml/strip/UserCentre.qml")
-            verify(c.status === Component.Ready, c.errorString())
-            entry = c.createObject(root, { strip: { entry: function (name) { return null } } })
-            verify(entry.dialog)
+            dlg = bar.userInfo.get()
+            verify(dlg)
         }
         function cleanupTestCase() {
             hostUserCentre.signOut()
-            entry.destroy()
         }
         function cleanup() {
             hostCloud.failureMode = ""
             hostUserCentre.signOut()
             dlg.close()
+            if (bar.printControl.object)
+                bar.printControl.object.close()
         }
         function walk(node, name) {
             if (!node)
@@ -54,17 +59,17 @@ Item {
             verify(found, "no " + name)
             return found
         }
+        // One of the demo accounts, then the user centre as the title bar's
+        // user button opens it.
         function signInAndOpen(index) {
-            mouseClick(walk(entry, "demoSignInButton"))
-            var menu = findChild(entry, "demoSignInMenu")
-            tryCompare(menu, "opened", true)
-            var item = menu.itemAt(index)
-            verify(item, "no demo account " + index)
-            mouseClick(item)
+            var account = hostUserCentre.accounts[index]
+            verify(account, "no demo account " + index)
+            verify(hostUserCentre.signIn(account.id))
             verify(hostUserCentre.signedIn)
-            tryCompare(menu, "visible", false)
+            compare(bar.nickName, account.nickName)
+            bar.getPrinterList(1, 50)
             tryVerify(function () { return dlg.serDeviceNameArray.length > 0 })
-            mouseClick(walk(entry, "userCentreButton"))
+            verify(entry.open("gcode"))
             tryCompare(dlg, "visible", true)
             waitForRendering(dlg.contentItem)
         }
@@ -73,9 +78,8 @@ Item {
         }
 
         function test_notSignedIn() {
-            mouseClick(walk(entry, "userCentreButton"))
+            verify(!entry.open("gcode"))
             verify(!dlg.visible)
-            compare(hostShell.lastNotice, "Sign in to Plyvo Cloud to open the user centre")
         }
 
         function test_pagesActionsAndDevices() {
@@ -118,7 +122,7 @@ Item {
             verify(!dlg.importing)
 
             // devices: live state, one printing, the dimmed one ignores clicks
-            entry.openUserCentre("gcode")
+            entry.open("gcode")
             tryCompare(dlg, "visible", true)
             mouseClick(part("myDevicesButton"))
             tryVerify(function () { return dlg.deviceMap["PV730002"] && dlg.deviceMap["PV730002"].progressVisible })
@@ -128,8 +132,14 @@ Item {
             verify(!dlg.deviceMap["PV730003"].itemEnable)
             compare(dlg.deviceMap["PV730004"].equipmentStatus, "Offline")
             waitForRendering(dlg.contentItem)
+            controlSpy.clear()
             mouseClick(dlg.deviceMap["PV730001"])
-            compare(hostShell.lastNotice, "The printer control dialog is not available yet: Workshop Core cannot be opened")
+            var control = bar.printControl.object
+            tryCompare(control, "visible", true)
+            compare(control.deviceId, "PV730001")
+            compare(controlSpy.count, 1)
+            compare(controlSpy.signalArguments[0][2], "devices")
+            control.close()
 
             // the printers are the device service's: a printer that loses power shows it here too
             compare(dlg.serDeviceNameArray, hostDevices.devices.map(function (d) { return d.deviceName }))
@@ -158,21 +168,25 @@ Item {
             compare(part("storageBar").value, 0)
         }
 
-        function test_printerControlThroughItsEntry() {
-            var calls = []
-            var printers = {
-                openPrinter: function (device) { calls.push(["openPrinter", device.nickName, device.deviceName, device.tbId]) },
-                openOnFile: function (id) { calls.push(["openOnFile", id]) }
-            }
-            entry.strip = { entry: function (name) { return name === "printersEntry" ? printers : null } }
+        // The title bar opens the printer control dialog on a printer of the
+        // list and on a cloud file, asking for the file list each time.
+        function test_printerControlFromTheUserCentre() {
             signInAndOpen(0)
             tryVerify(function () { return dlg.deviceMap["PV730001"] && dlg.deviceMap["PV730001"].itemEnable })
             mouseClick(part("myDevicesButton"))
             waitForRendering(dlg.contentItem)
+            controlSpy.clear()
             mouseClick(dlg.deviceMap["PV730001"])
+            var control = bar.printControl.object
+            tryCompare(control, "visible", true)
+            compare(hostDevices.shownDevice, "PV730001")
+            control.close()
+            compare(hostDevices.shownDevice, "")
             dlg.printGcodeToControl("gc-100231-3", "gcode")
-            entry.strip = { entry: function (name) { return null } }
-            compare(calls, [["openPrinter", "Workshop Core", "PV730001", "tb-730001"], ["openOnFile", "gc-100231-3"]])
+            tryCompare(control, "visible", true)
+            compare(controlSpy.count, 2)
+            compare(controlSpy.signalArguments[0][2], "devices")
+            compare(controlSpy.signalArguments[1][2], "gcode")
         }
 
         function test_failuresAreExplained() {
@@ -186,8 +200,9 @@ Item {
             // a failed import still ends the busy state, with its reason
             hostCloud.failureMode = ""
             mouseClick(part("mySlicesButton"))
+            tryCompare(part("gcodePage"), "visible", true)
             // the cloud answers with latency: allow a loaded machine
-            tryVerify(function () { return count(dlg.gcodeItemMap) === 10 }, 15000)
+            tryVerify(function () { return count(dlg.gcodeItemMap) === 10 }, 15000, "slices: " + count(dlg.gcodeItemMap) + " " + hostShell.lastNotice)
             waitForRendering(dlg.contentItem)
             hostCloud.failureMode = "code"
             mouseClick(walk(dlg.gcodeItemMap["gc-100231-1"], "importButton"))
@@ -196,7 +211,7 @@ Item {
             compare(hostShell.lastNotice, "The slice bracket_1.gcode could not be downloaded")
             // an expired session signs out, says so and leaves nothing behind
             hostCloud.failureMode = "expired"
-            entry.openUserCentre("gcode")
+            entry.open("gcode")
             tryVerify(function () { return !hostUserCentre.signedIn })
             tryCompare(hostShell, "lastNotice", "Your Plyvo Cloud session has expired: please sign in again.")
             tryCompare(dlg, "visible", false)

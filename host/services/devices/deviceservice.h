@@ -21,7 +21,7 @@ class PrinterFleet;
 // printer would check them. Context object "hostDevices".
 //
 // Reading: devices() lists the account's printers for any list of them (the
-// host strip, the user centre); the *Document() functions give the cloud's
+// simulation controls, the user centre); the *Document() functions give the cloud's
 // answers as JSON text. Feeding: requestDeviceList(), requestPrinterModels()
 // and requestGcodeList() answer through the *Ready signals after the cloud's
 // latency; the periodic reports come through the *Report signals, for every

@@ -152,7 +152,7 @@ public:
     // Writes the G-code of the current result; returns the path or "".
     Q_INVOKABLE QString exportGCode(const QString &directory = QString());
     Q_INVOKABLE QString suggestedFileName() const;
-    // Runs a "preview:..." command of the menus or the host strip.
+    // Runs a "preview:..." command of the menus.
     void runCommand(const QString &what);
     // Replaces the result (tests and benchmarks); also the report's values.
     void setResult(const SliceResult &result);

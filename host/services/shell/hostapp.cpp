@@ -182,6 +182,8 @@ void HostApp::handle(const QString &what)
             m_shell->notify(tr("Project \"%1\" saved").arg(name));
         else
             m_shell->notify(m_projects->errorString(), true);
+    } else if (what == QLatin1String("simulation")) {
+        emit simulationRequested();
     } else if (what == QLatin1String("project:open")) {
         emit openProjectRequested();
     } else if (what == QLatin1String("project:recent")) {

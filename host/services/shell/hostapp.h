@@ -56,6 +56,8 @@ signals:
     void usbPrintRequested(const QString &file);
     // File > Open Project: the host's QML asks for a file.
     void openProjectRequested();
+    // The simulated world's own switches (printer power, cable, phone).
+    void simulationRequested();
     // File > Recent Projects: the host's QML offers ProjectStore::recent.
     void recentProjectsRequested();
 

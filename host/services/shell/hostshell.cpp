@@ -155,16 +155,6 @@ QString HostShell::componentUrl(const QString &name) const
     return QString();
 }
 
-QStringList HostShell::stripEntries() const
-{
-    QStringList urls;
-    const QDir dir(QStringLiteral(":/host/qml/strip"));
-    const QStringList names = dir.entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
-    for (const QString &name : names)
-        urls << QStringLiteral("qrc:/host/qml/strip/") + name;
-    return urls;
-}
-
 bool HostShell::loadPrinterCatalogue(const QString &fileName)
 {
     QFile file(fileName);

@@ -66,9 +66,6 @@ public:
     // The bundle URL of a component ("qrc:/PlyvoUI/qml/Name.qml" or the
     // secondqml one), or an empty text when the bundle has no such file.
     Q_INVOKABLE QString componentUrl(const QString &name) const;
-    // The entries of the host strip (the stand-in for the title bar's
-    // buttons): every qrc:/host/qml/strip/*.qml, in file-name order.
-    Q_INVOKABLE QStringList stripEntries() const;
 
     // The printer catalogue as the add-printer dialog's tree (JSON text).
     Q_INVOKABLE QString printerCatalogueJson() const;

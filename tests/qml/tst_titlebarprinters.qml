@@ -1,59 +1,68 @@
 // SPDX-License-Identifier: MIT
-// The host strip's printer entry on the simulated host's device service
-// (hostDevices, hostPrinters): a user opens a printer, sets the nozzle,
-// switches the fan, homes and jogs, prints a cloud file, pauses, continues,
-// stops, and sees the offline notice when the printer loses power.
+// The title bar's printer control dialog on the simulated host's device
+// service (hostDevices, hostPrinters): a user opens a printer, sets the
+// nozzle, switches the fan, homes and jogs, prints a cloud file, pauses,
+// continues, stops, and sees the offline notice when the printer loses power.
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import PlyvoUI 1.0
+import "qrc:/host/qml"
 
 Item {
     id: root
-    width: 600
+    width: 1280
     height: 400
 
-    Loader { id: loader; source: "qrc:/host/qml/strip/Printers.qml" }
+    BasicMenuBar { id: bar; winPos: hostShell }
+    TitleBarHost { id: host; bar: bar }
+    SimulationPanel { id: simulation }
 
     TestCase {
-        name: "PrinterStrip"
-        when: windowShown && loader.status === Loader.Ready
+        name: "TitleBarPrinters"
+        when: windowShown
 
-        property var entry: loader.item
-        property var dlg: entry ? entry.dialog : null
+        property var dlg: null
+        // The user centre's printer list and print request, as the title bar relays them.
+        function openPrinter(d) { bar.userInfo.get().userPrinterItemClick(d.nickName, d.deviceName, d.tbId) }
+        function openOnFile(id) { bar.userInfo.get().printGcodeToControl(id, "gcode") }
 
         function deviceOf(i) { return hostDevices.devices[i] }
         function fleet(name) { return hostPrinters.printer(name) }
 
         // No video here: the views' streams would only load the machine.
-        function initTestCase() { hostDevices.camerasEnabled = false }
+        function initTestCase() {
+            hostDevices.camerasEnabled = false
+            dlg = bar.printControl.get()
+            verify(bar.printingList.get())
+        }
 
         function test_1_listsTheAccountsPrinters() {
-            compare(entry.objectName, "printersEntry")
             compare(dlg.objectName, "PrintControlInfoDlg")
+            bar.getPrinterList(1, 50)
             tryCompare(dlg, "serDeviceNameArray", ["PV730001", "PV730002", "PV730003"], 6000)
             tryVerify(function () { return dlg.printStateMap["PV730001"] === 0 }, 6000)
-            compare(entry.stateText(deviceOf(0)), "Idle")
-            // the list: one row per printer; a click on a row opens it
-            mouseClick(findChild(entry, "printersButton"))
-            var popup = findChild(entry, "printerListPopup")
-            tryCompare(popup, "opened", true)
-            var row = findChild(popup.contentItem, "printerRow_PV730002")
+            // the printing list of the title bar gets the same documents
+            var list = bar.printingList.object
+            tryCompare(list, "serDeviceNameArray", ["PV730001", "PV730002", "PV730003"], 6000)
+            // the simulation controls: one row per printer
+            simulation.show()
+            var row = findChild(simulation.contentItem, "simulatedPrinter_PV730002")
             verify(row !== null)
-            waitForRendering(row)
-            if (Qt.application.arguments.indexOf("-printerlist") >= 0)
-                grabImage(popup.contentItem).save("/tmp/printerlist-" + Constants.currentTheme + ".png")
-            mouseClick(row, 40, row.height / 2)
+            compare(simulation.stateText(deviceOf(0)), "Idle")
+            simulation.close()
+            // "View Print" in the printing list opens the dialog on that printer
+            list.sigViewPrintingInfomation("Bench", "PV730002", deviceOf(1).tbId)
             tryCompare(dlg, "visible", true)
             compare(dlg.deviceId, "PV730002")
-            verify(!popup.opened)
+            verify(!list.visible)
             dlg.close()
             dlg.dialogClosed()
         }
 
         function test_2_adjustsAndPrints() {
             var d = deviceOf(0)
-            entry.openPrinter(d)
+            openPrinter(d)
             tryCompare(dlg, "visible", true)
             compare(dlg.deviceId, d.deviceName)
             compare(hostDevices.pollPeriod, 8000)
@@ -116,7 +125,7 @@ Item {
             verify(dlg.visible)
             ignoreWarning(/refused: The printer cannot pause now/)
             dlg._printCommand("pause", dlg.pauseButton)
-            var notice = findChild(entry, "commandRefusedNotice")
+            var notice = host.devices.refusedNotice
             verify(notice !== null)
             tryCompare(notice, "visible", true)
             notice.sigOkButtonClicked()
@@ -134,7 +143,7 @@ Item {
         }
 
         function test_5_opensOnAFile() {
-            entry.openOnFile("gc3")
+            openOnFile("gc3")
             tryCompare(dlg, "visible", true)
             tryCompare(dlg, "curGcodeId", "gc3", 6000)
             compare(dlg.printerCombo.currentIndex, -1)
