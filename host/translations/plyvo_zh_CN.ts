@@ -798,61 +798,6 @@
     </message>
 </context>
 <context>
-    <name>Cloud</name>
-    <message>
-        <source>Signed in to Plyvo Cloud as %1</source>
-        <translation>已以 %1 身份登录 Plyvo 云</translation>
-    </message>
-    <message>
-        <source>Link copied to the clipboard</source>
-        <translation>链接已复制到剪贴板</translation>
-    </message>
-    <message>
-        <source>Sign out (%1)</source>
-        <translation>退出登录 (%1)</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>登录</translation>
-    </message>
-    <message>
-        <source>Model Library</source>
-        <translation>模型库</translation>
-    </message>
-    <message>
-        <source>Region</source>
-        <translation>地区</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>手机</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>消息</translation>
-    </message>
-    <message>
-        <source>Not logged in to Plyvo Cloud, Unable to current operation, Do you want to log in?</source>
-        <translation>未登录 Plyvo 云，无法执行当前操作，是否登录？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Web page</source>
-        <translation>网页</translation>
-    </message>
-    <message>
-        <source>The simulated host opens no browser. The page asked for:</source>
-        <translation>模拟主机不会打开浏览器。请求的页面：</translation>
-    </message>
-</context>
-<context>
     <name>CloudPhone</name>
     <message>
         <source>Simulated phone</source>
@@ -868,30 +813,33 @@
     </message>
 </context>
 <context>
-    <name>CloudUpload</name>
+    <name>CloudRelays</name>
     <message>
-        <source>The build plate is empty: add a model to upload</source>
-        <translation>平台为空：请添加要上传的模型</translation>
+        <source>Sign in to Plyvo Cloud first</source>
+        <translation>请先登录 Plyvo 云</translation>
     </message>
     <message>
-        <source>Upload Model</source>
-        <translation>上传模型</translation>
+        <source>The sign-in dialog is not available</source>
+        <translation>登录对话框不可用</translation>
     </message>
     <message>
-        <source>Upload Local Model File…</source>
-        <translation>上传本地模型文件…</translation>
+        <source>Signed in to Plyvo Cloud as %1</source>
+        <translation>已以 %1 身份登录 Plyvo 云</translation>
     </message>
     <message>
-        <source>Upload Local Model File</source>
-        <translation>上传本地模型文件</translation>
+        <source>Link copied to the clipboard</source>
+        <translation>链接已复制到剪贴板</translation>
+    </message>
+</context>
+<context>
+    <name>CloudWebPage</name>
+    <message>
+        <source>Web page</source>
+        <translation>网页</translation>
     </message>
     <message>
-        <source>Model files (*.stl *.obj *.3mf)</source>
-        <translation>模型文件 (*.stl *.obj *.3mf)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>所有文件 (*)</translation>
+        <source>The simulated host opens no browser. The page asked for:</source>
+        <translation>模拟主机不会打开浏览器。请求的页面：</translation>
     </message>
 </context>
 <context>
@@ -1911,6 +1859,10 @@
     <message>
         <source>繁體中文</source>
         <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>Simulation Controls</source>
+        <translation>模拟控制</translation>
     </message>
     <message>
         <source>Help</source>
@@ -5355,10 +5307,10 @@
     </message>
 </context>
 <context>
-    <name>ImageImport</name>
+    <name>ImageImportHost</name>
     <message>
-        <source>Import Image</source>
-        <translation>导入图片</translation>
+        <source>The relief dialog is not available</source>
+        <translation>浮雕对话框不可用</translation>
     </message>
     <message>
         <source>Choose a picture for the relief</source>
@@ -6961,33 +6913,6 @@
     </message>
 </context>
 <context>
-    <name>ModelEditing</name>
-    <message>
-        <source>The command %1 is not available</source>
-        <translation>命令 %1 不可用</translation>
-    </message>
-    <message>
-        <source>Add Cube</source>
-        <translation>添加立方体</translation>
-    </message>
-    <message>
-        <source>Damaged Part</source>
-        <translation>损坏的零件</translation>
-    </message>
-    <message>
-        <source>Clone Model</source>
-        <translation>克隆模型</translation>
-    </message>
-    <message>
-        <source>Center Model</source>
-        <translation>模型居中</translation>
-    </message>
-    <message>
-        <source>Edit Supports</source>
-        <translation>编辑支撑</translation>
-    </message>
-</context>
-<context>
     <name>ModelInfoBox</name>
     <message>
         <source>%1 models</source>
@@ -7329,41 +7254,6 @@
     </message>
 </context>
 <context>
-    <name>Preview</name>
-    <message>
-        <source>Slice</source>
-        <translation>切片</translation>
-    </message>
-    <message>
-        <source>Single nozzle</source>
-        <translation>单喷嘴</translation>
-    </message>
-    <message>
-        <source>Two nozzles</source>
-        <translation>双喷嘴</translation>
-    </message>
-    <message>
-        <source>Resin</source>
-        <translation>光固化</translation>
-    </message>
-    <message>
-        <source>Currency: %1</source>
-        <translation>货币：%1</translation>
-    </message>
-    <message>
-        <source>Legend: on</source>
-        <translation>图例：开</translation>
-    </message>
-    <message>
-        <source>Legend: off</source>
-        <translation>图例：关</translation>
-    </message>
-    <message>
-        <source>Benchmark model</source>
-        <translation>基准模型</translation>
-    </message>
-</context>
-<context>
     <name>PreviewPageStack</name>
     <message>
         <source>Report</source>
@@ -7376,6 +7266,33 @@
     <message>
         <source>G-Code</source>
         <translation>G 代码</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewUploads</name>
+    <message>
+        <source>The upload failed: the file needs a name</source>
+        <translation>上传失败：文件需要名称</translation>
+    </message>
+    <message>
+        <source>%1 files in My Uploads</source>
+        <translation>我的上传中有 %1 个文件</translation>
+    </message>
+    <message>
+        <source>The printer control dialog is not available: the file %1 is in Plyvo Cloud</source>
+        <translation>打印机控制对话框不可用：文件 %1 位于 Plyvo 云中</translation>
+    </message>
+    <message>
+        <source>the answer of Plyvo Cloud could not be read</source>
+        <translation>无法读取 Plyvo 云的回复</translation>
+    </message>
+    <message>
+        <source>The upload failed: %1</source>
+        <translation>上传失败：%1</translation>
+    </message>
+    <message>
+        <source>Plyvo Cloud gave no file id</source>
+        <translation>Plyvo 云未返回文件 ID</translation>
     </message>
 </context>
 <context>
@@ -7507,21 +7424,6 @@
     </message>
 </context>
 <context>
-    <name>PrintInformation</name>
-    <message>
-        <source>The printer control dialog is not available yet (%1)</source>
-        <translation>打印机控制对话框暂不可用（%1）</translation>
-    </message>
-    <message>
-        <source>The printer control dialog is not available yet: the file %1 is in Plyvo Cloud</source>
-        <translation>打印机控制对话框暂不可用：文件 %1 位于 Plyvo 云中</translation>
-    </message>
-    <message>
-        <source>Print Information</source>
-        <translation>打印信息</translation>
-    </message>
-</context>
-<context>
     <name>PrinterCommbox</name>
     <message>
         <source>Add</source>
@@ -7581,52 +7483,6 @@
     <message>
         <source>mm/s)</source>
         <translation>mm/s)</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterSelect</name>
-    <message>
-        <source>Printer:</source>
-        <translation>打印机：</translation>
-    </message>
-</context>
-<context>
-    <name>Printers</name>
-    <message>
-        <source>Offline</source>
-        <translation>离线</translation>
-    </message>
-    <message>
-        <source>Printing</source>
-        <translation>打印中</translation>
-    </message>
-    <message>
-        <source>Printing pause</source>
-        <translation>打印暂停</translation>
-    </message>
-    <message>
-        <source>Idle</source>
-        <translation>空闲</translation>
-    </message>
-    <message>
-        <source>Printers</source>
-        <translation>打印机</translation>
-    </message>
-    <message>
-        <source>Power off</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Power on</source>
-        <translation>开启</translation>
-    </message>
-    <message>
-        <source>Fail</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <source>Code 9</source>
-        <translation>代码 9</translation>
     </message>
 </context>
 <context>
@@ -7915,31 +7771,7 @@
     </message>
 </context>
 <context>
-    <name>Shell</name>
-    <message>
-        <source>The tour cannot be shown: %1</source>
-        <translation>无法显示向导：%1</translation>
-    </message>
-    <message>
-        <source>USB Print</source>
-        <translation>USB 打印</translation>
-    </message>
-    <message>
-        <source>Unplug printer</source>
-        <translation>拔出打印机</translation>
-    </message>
-    <message>
-        <source>Plug in printer</source>
-        <translation>插入打印机</translation>
-    </message>
-    <message>
-        <source>Wizard</source>
-        <translation>向导</translation>
-    </message>
-    <message>
-        <source>The language cannot be changed</source>
-        <translation>无法切换语言</translation>
-    </message>
+    <name>ShellHost</name>
     <message>
         <source>The project "%1" exists. Overwrite it?</source>
         <translation>项目“%1”已存在。是否覆盖？</translation>
@@ -7959,6 +7791,69 @@
     <message>
         <source>Project "%1" opened</source>
         <translation>已打开项目“%1”</translation>
+    </message>
+    <message>
+        <source>USB print is not available</source>
+        <translation>USB 打印不可用</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationPanel</name>
+    <message>
+        <source>Simulation Controls</source>
+        <translation>模拟控制</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>打印中</translation>
+    </message>
+    <message>
+        <source>Printing pause</source>
+        <translation>打印暂停</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Unplug USB printer</source>
+        <translation>拔出 USB 打印机</translation>
+    </message>
+    <message>
+        <source>Plug in USB printer</source>
+        <translation>插入 USB 打印机</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>User centre demo account:</source>
+        <translation>用户中心演示账户：</translation>
+    </message>
+    <message>
+        <source>Cloud printers of the account</source>
+        <translation>账户的云端打印机</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Code 9</source>
+        <translation>代码 9</translation>
     </message>
 </context>
 <context>
@@ -7985,53 +7880,6 @@
     <message>
         <source>A caption too long to fit</source>
         <translation>一个长得放不下的标题</translation>
-    </message>
-</context>
-<context>
-    <name>SliceUpload</name>
-    <message>
-        <source>No G-code to upload: slice the models first</source>
-        <translation>没有可上传的 G 代码：请先切片模型</translation>
-    </message>
-    <message>
-        <source>the answer of Plyvo Cloud could not be read</source>
-        <translation>无法读取 Plyvo 云的回复</translation>
-    </message>
-    <message>
-        <source>The upload failed: %1</source>
-        <translation>上传失败：%1</translation>
-    </message>
-    <message>
-        <source>Plyvo Cloud gave no file id</source>
-        <translation>Plyvo 云未返回文件 ID</translation>
-    </message>
-    <message>
-        <source>Slicing ...</source>
-        <translation>切片中...</translation>
-    </message>
-    <message>
-        <source>Slice</source>
-        <translation>切片</translation>
-    </message>
-    <message>
-        <source>The build plate is empty: add a model first</source>
-        <translation>平台为空：请先添加模型</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>上传</translation>
-    </message>
-    <message>
-        <source>The upload failed: the file needs a name</source>
-        <translation>上传失败：文件需要名称</translation>
-    </message>
-    <message>
-        <source>%1 files in My Uploads</source>
-        <translation>我的上传中有 %1 个文件</translation>
-    </message>
-    <message>
-        <source>The printer control dialog is not available yet: the file %1 is in Plyvo Cloud</source>
-        <translation>打印机控制对话框暂不可用：文件 %1 位于 Plyvo 云中</translation>
     </message>
 </context>
 <context>
@@ -8300,10 +8148,6 @@
 <context>
     <name>TitleBarHost</name>
     <message>
-        <source>Plyvo Cloud: %1</source>
-        <translation>Plyvo 云：%1</translation>
-    </message>
-    <message>
         <source>Printer added: %1</source>
         <translation>已添加打印机：%1</translation>
     </message>
@@ -8312,28 +8156,8 @@
         <translation>打印机管理器不可用</translation>
     </message>
     <message>
-        <source>The sign-in dialog is not available yet</source>
-        <translation>登录对话框暂不可用</translation>
-    </message>
-    <message>
-        <source>Verification code sent</source>
-        <translation>验证码已发送</translation>
-    </message>
-    <message>
-        <source>Signed out</source>
-        <translation>已退出登录</translation>
-    </message>
-    <message>
-        <source>Importing model group %1</source>
-        <translation>正在导入模型组 %1</translation>
-    </message>
-    <message>
-        <source>Importing %1</source>
-        <translation>正在导入 %1</translation>
-    </message>
-    <message>
-        <source>Language %1 chosen</source>
-        <translation>已选择语言 %1</translation>
+        <source>The language cannot be changed</source>
+        <translation>无法切换语言</translation>
     </message>
     <message>
         <source>Region: China</source>
@@ -8513,23 +8337,7 @@
     </message>
 </context>
 <context>
-    <name>UserCentre</name>
-    <message>
-        <source>Sign in to Plyvo Cloud to open the user centre</source>
-        <translation>登录 Plyvo 云以打开用户中心</translation>
-    </message>
-    <message>
-        <source>The user centre is not available</source>
-        <translation>用户中心不可用</translation>
-    </message>
-    <message>
-        <source>The printer control dialog is not available yet: %1 cannot be opened</source>
-        <translation>打印机控制对话框暂不可用：无法打开 %1</translation>
-    </message>
-    <message>
-        <source>The printer control dialog is not available yet: the slice cannot be printed</source>
-        <translation>打印机控制对话框暂不可用：该切片无法打印</translation>
-    </message>
+    <name>UserCentreRelays</name>
     <message>
         <source>Models you upload, collect in the model library or buy show under My Model.</source>
         <translation>您上传、在模型库中收藏或购买的模型显示在“我的模型”中。</translation>
@@ -8537,14 +8345,6 @@
     <message>
         <source>Slices you upload from the preview and cloud slicing jobs show under My Slices.</source>
         <translation>您从预览上传的切片和云切片任务显示在“我的切片”中。</translation>
-    </message>
-    <message>
-        <source>User Centre</source>
-        <translation>用户中心</translation>
-    </message>
-    <message>
-        <source>Demo sign-in</source>
-        <translation>演示登录</translation>
     </message>
 </context>
 <context>
@@ -8648,21 +8448,6 @@
     <message>
         <source>My Devices</source>
         <translation>我的设备</translation>
-    </message>
-</context>
-<context>
-    <name>WorkMode</name>
-    <message>
-        <source>FDM</source>
-        <translation>FDM</translation>
-    </message>
-    <message>
-        <source>Laser</source>
-        <translation>激光</translation>
-    </message>
-    <message>
-        <source>Plotter</source>
-        <translation>绘图仪</translation>
     </message>
 </context>
 <context>

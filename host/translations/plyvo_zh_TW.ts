@@ -798,61 +798,6 @@
     </message>
 </context>
 <context>
-    <name>Cloud</name>
-    <message>
-        <source>Signed in to Plyvo Cloud as %1</source>
-        <translation>已以 %1 身份登入 Plyvo 雲</translation>
-    </message>
-    <message>
-        <source>Link copied to the clipboard</source>
-        <translation>連結已複製到剪貼簿</translation>
-    </message>
-    <message>
-        <source>Sign out (%1)</source>
-        <translation>登出 (%1)</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>登入</translation>
-    </message>
-    <message>
-        <source>Model Library</source>
-        <translation>模型庫</translation>
-    </message>
-    <message>
-        <source>Region</source>
-        <translation>地區</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>手機</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>訊息</translation>
-    </message>
-    <message>
-        <source>Not logged in to Plyvo Cloud, Unable to current operation, Do you want to log in?</source>
-        <translation>未登入 Plyvo 雲，無法執行當前操作，是否登入？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Web page</source>
-        <translation>網頁</translation>
-    </message>
-    <message>
-        <source>The simulated host opens no browser. The page asked for:</source>
-        <translation>模擬主機不會開啟瀏覽器。請求的頁面：</translation>
-    </message>
-</context>
-<context>
     <name>CloudPhone</name>
     <message>
         <source>Simulated phone</source>
@@ -868,30 +813,33 @@
     </message>
 </context>
 <context>
-    <name>CloudUpload</name>
+    <name>CloudRelays</name>
     <message>
-        <source>The build plate is empty: add a model to upload</source>
-        <translation>平台為空：請新增要上傳的模型</translation>
+        <source>Sign in to Plyvo Cloud first</source>
+        <translation>請先登入 Plyvo 雲</translation>
     </message>
     <message>
-        <source>Upload Model</source>
-        <translation>上傳模型</translation>
+        <source>The sign-in dialog is not available</source>
+        <translation>登入對話框無法使用</translation>
     </message>
     <message>
-        <source>Upload Local Model File…</source>
-        <translation>上傳本地模型檔案…</translation>
+        <source>Signed in to Plyvo Cloud as %1</source>
+        <translation>已以 %1 身份登入 Plyvo 雲</translation>
     </message>
     <message>
-        <source>Upload Local Model File</source>
-        <translation>上傳本地模型檔案</translation>
+        <source>Link copied to the clipboard</source>
+        <translation>連結已複製到剪貼簿</translation>
+    </message>
+</context>
+<context>
+    <name>CloudWebPage</name>
+    <message>
+        <source>Web page</source>
+        <translation>網頁</translation>
     </message>
     <message>
-        <source>Model files (*.stl *.obj *.3mf)</source>
-        <translation>模型檔案 (*.stl *.obj *.3mf)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>所有檔案 (*)</translation>
+        <source>The simulated host opens no browser. The page asked for:</source>
+        <translation>模擬主機不會開啟瀏覽器。請求的頁面：</translation>
     </message>
 </context>
 <context>
@@ -1911,6 +1859,10 @@
     <message>
         <source>繁體中文</source>
         <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>Simulation Controls</source>
+        <translation>模擬控制</translation>
     </message>
     <message>
         <source>Help</source>
@@ -5355,10 +5307,10 @@
     </message>
 </context>
 <context>
-    <name>ImageImport</name>
+    <name>ImageImportHost</name>
     <message>
-        <source>Import Image</source>
-        <translation>匯入圖片</translation>
+        <source>The relief dialog is not available</source>
+        <translation>浮雕對話框無法使用</translation>
     </message>
     <message>
         <source>Choose a picture for the relief</source>
@@ -6961,33 +6913,6 @@
     </message>
 </context>
 <context>
-    <name>ModelEditing</name>
-    <message>
-        <source>The command %1 is not available</source>
-        <translation>命令 %1 不可用</translation>
-    </message>
-    <message>
-        <source>Add Cube</source>
-        <translation>新增立方體</translation>
-    </message>
-    <message>
-        <source>Damaged Part</source>
-        <translation>損壞的零件</translation>
-    </message>
-    <message>
-        <source>Clone Model</source>
-        <translation>複製模型</translation>
-    </message>
-    <message>
-        <source>Center Model</source>
-        <translation>模型置中</translation>
-    </message>
-    <message>
-        <source>Edit Supports</source>
-        <translation>編輯支撐</translation>
-    </message>
-</context>
-<context>
     <name>ModelInfoBox</name>
     <message>
         <source>%1 models</source>
@@ -7329,41 +7254,6 @@
     </message>
 </context>
 <context>
-    <name>Preview</name>
-    <message>
-        <source>Slice</source>
-        <translation>切片</translation>
-    </message>
-    <message>
-        <source>Single nozzle</source>
-        <translation>單噴嘴</translation>
-    </message>
-    <message>
-        <source>Two nozzles</source>
-        <translation>雙噴嘴</translation>
-    </message>
-    <message>
-        <source>Resin</source>
-        <translation>光固化</translation>
-    </message>
-    <message>
-        <source>Currency: %1</source>
-        <translation>貨幣：%1</translation>
-    </message>
-    <message>
-        <source>Legend: on</source>
-        <translation>圖例：開</translation>
-    </message>
-    <message>
-        <source>Legend: off</source>
-        <translation>圖例：關</translation>
-    </message>
-    <message>
-        <source>Benchmark model</source>
-        <translation>基準模型</translation>
-    </message>
-</context>
-<context>
     <name>PreviewPageStack</name>
     <message>
         <source>Report</source>
@@ -7376,6 +7266,33 @@
     <message>
         <source>G-Code</source>
         <translation>G 碼</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewUploads</name>
+    <message>
+        <source>The upload failed: the file needs a name</source>
+        <translation>上傳失敗：檔案需要名稱</translation>
+    </message>
+    <message>
+        <source>%1 files in My Uploads</source>
+        <translation>我的上傳中有 %1 個檔案</translation>
+    </message>
+    <message>
+        <source>The printer control dialog is not available: the file %1 is in Plyvo Cloud</source>
+        <translation>印表機控制對話框無法使用：檔案 %1 位於 Plyvo 雲中</translation>
+    </message>
+    <message>
+        <source>the answer of Plyvo Cloud could not be read</source>
+        <translation>無法讀取 Plyvo 雲的回覆</translation>
+    </message>
+    <message>
+        <source>The upload failed: %1</source>
+        <translation>上傳失敗：%1</translation>
+    </message>
+    <message>
+        <source>Plyvo Cloud gave no file id</source>
+        <translation>Plyvo 雲未返回檔案 ID</translation>
     </message>
 </context>
 <context>
@@ -7507,21 +7424,6 @@
     </message>
 </context>
 <context>
-    <name>PrintInformation</name>
-    <message>
-        <source>The printer control dialog is not available yet (%1)</source>
-        <translation>印表機控制對話方塊暫不可用（%1）</translation>
-    </message>
-    <message>
-        <source>The printer control dialog is not available yet: the file %1 is in Plyvo Cloud</source>
-        <translation>印表機控制對話方塊暫不可用：檔案 %1 位於 Plyvo 雲中</translation>
-    </message>
-    <message>
-        <source>Print Information</source>
-        <translation>列印資訊</translation>
-    </message>
-</context>
-<context>
     <name>PrinterCommbox</name>
     <message>
         <source>Add</source>
@@ -7581,52 +7483,6 @@
     <message>
         <source>mm/s)</source>
         <translation>mm/s)</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterSelect</name>
-    <message>
-        <source>Printer:</source>
-        <translation>印表機：</translation>
-    </message>
-</context>
-<context>
-    <name>Printers</name>
-    <message>
-        <source>Offline</source>
-        <translation>離線</translation>
-    </message>
-    <message>
-        <source>Printing</source>
-        <translation>列印中</translation>
-    </message>
-    <message>
-        <source>Printing pause</source>
-        <translation>列印暫停</translation>
-    </message>
-    <message>
-        <source>Idle</source>
-        <translation>空閒</translation>
-    </message>
-    <message>
-        <source>Printers</source>
-        <translation>印表機</translation>
-    </message>
-    <message>
-        <source>Power off</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Power on</source>
-        <translation>開啟</translation>
-    </message>
-    <message>
-        <source>Fail</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>Code 9</source>
-        <translation>程式碼 9</translation>
     </message>
 </context>
 <context>
@@ -7915,31 +7771,7 @@
     </message>
 </context>
 <context>
-    <name>Shell</name>
-    <message>
-        <source>The tour cannot be shown: %1</source>
-        <translation>無法顯示精靈：%1</translation>
-    </message>
-    <message>
-        <source>USB Print</source>
-        <translation>USB 列印</translation>
-    </message>
-    <message>
-        <source>Unplug printer</source>
-        <translation>拔除印表機</translation>
-    </message>
-    <message>
-        <source>Plug in printer</source>
-        <translation>插入印表機</translation>
-    </message>
-    <message>
-        <source>Wizard</source>
-        <translation>精靈</translation>
-    </message>
-    <message>
-        <source>The language cannot be changed</source>
-        <translation>無法切換語言</translation>
-    </message>
+    <name>ShellHost</name>
     <message>
         <source>The project "%1" exists. Overwrite it?</source>
         <translation>專案「%1」已存在。是否覆寫？</translation>
@@ -7959,6 +7791,69 @@
     <message>
         <source>Project "%1" opened</source>
         <translation>已開啟專案「%1」</translation>
+    </message>
+    <message>
+        <source>USB print is not available</source>
+        <translation>USB 列印無法使用</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationPanel</name>
+    <message>
+        <source>Simulation Controls</source>
+        <translation>模擬控制</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>列印中</translation>
+    </message>
+    <message>
+        <source>Printing pause</source>
+        <translation>列印暫停</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空閒</translation>
+    </message>
+    <message>
+        <source>Unplug USB printer</source>
+        <translation>拔除 USB 印表機</translation>
+    </message>
+    <message>
+        <source>Plug in USB printer</source>
+        <translation>插入 USB 印表機</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>手機</translation>
+    </message>
+    <message>
+        <source>User centre demo account:</source>
+        <translation>使用者中心示範帳戶：</translation>
+    </message>
+    <message>
+        <source>Cloud printers of the account</source>
+        <translation>帳戶的雲端印表機</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Code 9</source>
+        <translation>程式碼 9</translation>
     </message>
 </context>
 <context>
@@ -7985,53 +7880,6 @@
     <message>
         <source>A caption too long to fit</source>
         <translation>一個長得放不下的標題</translation>
-    </message>
-</context>
-<context>
-    <name>SliceUpload</name>
-    <message>
-        <source>No G-code to upload: slice the models first</source>
-        <translation>沒有可上傳的 G 碼：請先切片模型</translation>
-    </message>
-    <message>
-        <source>the answer of Plyvo Cloud could not be read</source>
-        <translation>無法讀取 Plyvo 雲的回覆</translation>
-    </message>
-    <message>
-        <source>The upload failed: %1</source>
-        <translation>上傳失敗：%1</translation>
-    </message>
-    <message>
-        <source>Plyvo Cloud gave no file id</source>
-        <translation>Plyvo 雲未返回檔案 ID</translation>
-    </message>
-    <message>
-        <source>Slicing ...</source>
-        <translation>切片中...</translation>
-    </message>
-    <message>
-        <source>Slice</source>
-        <translation>切片</translation>
-    </message>
-    <message>
-        <source>The build plate is empty: add a model first</source>
-        <translation>平台為空：請先新增模型</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>上傳</translation>
-    </message>
-    <message>
-        <source>The upload failed: the file needs a name</source>
-        <translation>上傳失敗：檔案需要名稱</translation>
-    </message>
-    <message>
-        <source>%1 files in My Uploads</source>
-        <translation>我的上傳中有 %1 個檔案</translation>
-    </message>
-    <message>
-        <source>The printer control dialog is not available yet: the file %1 is in Plyvo Cloud</source>
-        <translation>印表機控制對話方塊暫不可用：檔案 %1 位於 Plyvo 雲中</translation>
     </message>
 </context>
 <context>
@@ -8300,10 +8148,6 @@
 <context>
     <name>TitleBarHost</name>
     <message>
-        <source>Plyvo Cloud: %1</source>
-        <translation>Plyvo 雲：%1</translation>
-    </message>
-    <message>
         <source>Printer added: %1</source>
         <translation>已新增印表機：%1</translation>
     </message>
@@ -8312,28 +8156,8 @@
         <translation>印表機管理器不可用</translation>
     </message>
     <message>
-        <source>The sign-in dialog is not available yet</source>
-        <translation>登入對話方塊暫不可用</translation>
-    </message>
-    <message>
-        <source>Verification code sent</source>
-        <translation>驗證碼已傳送</translation>
-    </message>
-    <message>
-        <source>Signed out</source>
-        <translation>已登出</translation>
-    </message>
-    <message>
-        <source>Importing model group %1</source>
-        <translation>正在匯入模型組 %1</translation>
-    </message>
-    <message>
-        <source>Importing %1</source>
-        <translation>正在匯入 %1</translation>
-    </message>
-    <message>
-        <source>Language %1 chosen</source>
-        <translation>已選擇語言 %1</translation>
+        <source>The language cannot be changed</source>
+        <translation>無法切換語言</translation>
     </message>
     <message>
         <source>Region: China</source>
@@ -8513,23 +8337,7 @@
     </message>
 </context>
 <context>
-    <name>UserCentre</name>
-    <message>
-        <source>Sign in to Plyvo Cloud to open the user centre</source>
-        <translation>登入 Plyvo 雲以開啟使用者中心</translation>
-    </message>
-    <message>
-        <source>The user centre is not available</source>
-        <translation>使用者中心不可用</translation>
-    </message>
-    <message>
-        <source>The printer control dialog is not available yet: %1 cannot be opened</source>
-        <translation>印表機控制對話方塊暫不可用：無法開啟 %1</translation>
-    </message>
-    <message>
-        <source>The printer control dialog is not available yet: the slice cannot be printed</source>
-        <translation>印表機控制對話方塊暫不可用：該切片無法列印</translation>
-    </message>
+    <name>UserCentreRelays</name>
     <message>
         <source>Models you upload, collect in the model library or buy show under My Model.</source>
         <translation>您上傳、在模型庫中收藏或購買的模型顯示在「我的模型」中。</translation>
@@ -8537,14 +8345,6 @@
     <message>
         <source>Slices you upload from the preview and cloud slicing jobs show under My Slices.</source>
         <translation>您從預覽上傳的切片和雲切片任務顯示在「我的切片」中。</translation>
-    </message>
-    <message>
-        <source>User Centre</source>
-        <translation>使用者中心</translation>
-    </message>
-    <message>
-        <source>Demo sign-in</source>
-        <translation>示範登入</translation>
     </message>
 </context>
 <context>
@@ -8648,21 +8448,6 @@
     <message>
         <source>My Devices</source>
         <translation>我的裝置</translation>
-    </message>
-</context>
-<context>
-    <name>WorkMode</name>
-    <message>
-        <source>FDM</source>
-        <translation>FDM</translation>
-    </message>
-    <message>
-        <source>Laser</source>
-        <translation>雷射</translation>
-    </message>
-    <message>
-        <source>Plotter</source>
-        <translation>繪圖機</translation>
     </message>
 </context>
 <context>
