@@ -22,13 +22,40 @@ CheckBox {
     // language switch re-evaluates every binding at once, and the classic
     // style would see its label grow while it measures itself (a binding loop).
     property string _caption: ""
-    onTextChanged: Qt.callLater(function () { control._caption = control.text })
+    onTextChanged: captionLater.restart()
     Component.onCompleted: _caption = text
+    // Goes with the check box: a caption change of a box that is destroyed
+    // meanwhile is dropped.
+    Timer {
+        id: captionLater
+        interval: 0
+        onTriggered: control._caption = control.text
+    }
 
     onClicked: styleCheckClicked(keyStr, checked ? "true" : "false")
     onCheckedChanged: styleCheckedChanged(keyStr, checked ? "true" : "false")
 
     style: CheckBoxStyle {
+        // The indicator and the label side by side, measured directly: the
+        // classic style's own row layout re-measures itself while a language
+        // switch re-evaluates every binding (a binding loop).
+        panel: Item {
+            implicitWidth: indicatorLoader.implicitWidth + spacing + labelLoader.implicitWidth
+            implicitHeight: Math.max(indicatorLoader.implicitHeight, labelLoader.implicitHeight)
+            baselineOffset: labelLoader.item ? labelLoader.y + labelLoader.item.baselineOffset : 0
+            Loader {
+                id: indicatorLoader
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: indicator
+            }
+            Loader {
+                id: labelLoader
+                x: indicatorLoader.implicitWidth + spacing
+                width: Math.max(0, parent.width - x)
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: label
+            }
+        }
         label: Text {
             text: control._caption
             color: control.enabled ? control.textColor : "gray"

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import Qt.labs.settings 1.0
 import "titlebar"
 
@@ -135,12 +136,14 @@ Item {
         when: host.bar !== null && host.machines !== null
         property: "model"
         value: host.machines ? host.machines.printers : []
+        restoreMode: Binding.RestoreBindingOrValue
     }
     Binding {
         target: host.bar ? host.bar.printerBox : null
         when: host.bar !== null && host.machines !== null
         property: "currentIndex"
         value: host.machines ? host.machines.currentIndex : -1
+        restoreMode: Binding.RestoreBindingOrValue
     }
     Connections {
         target: host.bar ? host.bar.printerBox : null

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import QtQuick.Window 2.15
 
 // The main window of the simulated host: frameless, shown maximised, laid out
@@ -762,11 +763,13 @@ Window {
         when: statusBar.item !== null
         property: "x"
         value: mainWindow.x + (mainWindow.width - (statusBar.item ? statusBar.item.width : 0)) / 2
+        restoreMode: Binding.RestoreBindingOrValue
     }
     Binding {
         target: statusBar.item
         when: statusBar.item !== null
         property: "y"
         value: mainWindow.y + mainWindow.height - (statusBar.item ? statusBar.item.height : 0) - 40
+        restoreMode: Binding.RestoreBindingOrValue
     }
 }
