@@ -8,6 +8,7 @@ import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtGraphicalEffects 1.15
 import PlyvoUI 1.0
+import "../qml" as Parts
 import "../qml/ControlStyle.js" as ControlStyle
 
 Window {
@@ -25,6 +26,65 @@ Window {
 
     signal dialogClosed()
     signal updateBtnClicked()
+
+    // Escape closes the dialog like its close button; a dialog without one
+    // (a question that must be answered) stays.
+    readonly property bool closableByKey: closeButton.visible && closeButton.enabled
+
+    // Closes the dialog as its close button does; false when it has none.
+    function closeByKey() {
+        if (!closableByKey)
+            return false
+        closeButton.clicked()
+        return true
+    }
+
+    function _inTitleBar(item) {
+        for (var p = item; p; p = p.parent) {
+            if (p === titleBar)
+                return true
+        }
+        return false
+    }
+
+    // The first control of the content in Tab order (the title bar's buttons
+    // come last to the keyboard user, though first in the chain).
+    function firstContentControl() {
+        var start = contentItem.nextItemInFocusChain(true)
+        var item = start
+        while (item && _inTitleBar(item)) {
+            item = item.nextItemInFocusChain(true)
+            if (item === start)
+                return null
+        }
+        return item && item !== contentItem ? item : null
+    }
+
+    // Focus enters the dialog when it opens, unless the owner has put it on
+    // one of its controls already.
+    function _focusContent() {
+        if (!visible)
+            return
+        var focused = activeFocusItem
+        if (focused && focused !== contentItem && !_inTitleBar(focused))
+            return
+        var first = firstContentControl()
+        if (first)
+            first.forceActiveFocus(Qt.ActiveWindowFocusReason)
+    }
+
+    // A dialog opened again starts at its first control again.
+    onVisibleChanged: {
+        if (visible)
+            Qt.callLater(_focusContent)
+        else if (activeFocusItem && activeFocusItem !== contentItem)
+            activeFocusItem.focus = false
+    }
+    Component.onCompleted: {
+        contentItem.Keys.escapePressed.connect(function (event) {
+            event.accepted = control.closeByKey()
+        })
+    }
 
     width: 300
     height: 200
@@ -114,6 +174,10 @@ Window {
             visible: !!control.updateBtnVisible
             hoverEnabled: true
             padding: 0
+            Accessible.name: qsTr("Refresh")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Parts.FocusFrame { shown: updateButton.visualFocus }
             background: Rectangle { color: ControlStyle.hoverColor(updateButton.hovered, "transparent", "#ACACAC") }
             contentItem: Item {
                 Image {
@@ -149,6 +213,10 @@ Window {
             enabled: control.btnEnabled
             hoverEnabled: true
             padding: 0
+            Accessible.name: qsTr("Close")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Parts.FocusFrame { shown: closeButton.visualFocus }
             background: Rectangle { color: ControlStyle.hoverColor(closeButton.hovered, "transparent", "red") }
             contentItem: Item {
                 Image {
