@@ -132,3 +132,48 @@ function labelBefore(item) {
     }
     return ""
 }
+
+// True when item is container or lies inside it.
+function isInside(item, container) {
+    for (var p = item; p; p = p.parent) {
+        if (p === container)
+            return true
+    }
+    return false
+}
+
+// The first control of a dialog window's content in Tab order, passing over
+// the ones inside `skipped` (its title bar: its buttons come last to the
+// keyboard user); null when there is none.
+function firstControl(window, skipped) {
+    var root = window.contentItem
+    var start = root.nextItemInFocusChain(true)
+    var item = start
+    while (item && isInside(item, skipped)) {
+        item = item.nextItemInFocusChain(true)
+        if (item === start)
+            return null
+    }
+    return item && item !== root ? item : null
+}
+
+// Puts the keyboard focus on a dialog's first control as it opens, unless
+// its owner has given the focus to one of its controls already.
+function focusFirstControl(window, skipped) {
+    if (!window.visible)
+        return
+    var focused = window.activeFocusItem
+    if (focused && focused !== window.contentItem && !isInside(focused, skipped))
+        return
+    var first = firstControl(window, skipped)
+    if (first)
+        first.forceActiveFocus(Qt.ActiveWindowFocusReason)
+}
+
+// A dialog that closes takes the focus off its controls, so it opens at its
+// first control next time.
+function dropFocus(window) {
+    var focused = window.activeFocusItem
+    if (focused && focused !== window.contentItem)
+        focused.focus = false
+}

@@ -39,46 +39,16 @@ Window {
         return true
     }
 
-    function _inTitleBar(item) {
-        for (var p = item; p; p = p.parent) {
-            if (p === titleBar)
-                return true
-        }
-        return false
+    // Focus enters the dialog at its first control when it opens, and a
+    // dialog opened again starts there again.
+    function _focusFirstControl() {
+        ControlStyle.focusFirstControl(control, titleBar)
     }
-
-    // The first control of the content in Tab order (the title bar's buttons
-    // come last to the keyboard user, though first in the chain).
-    function firstContentControl() {
-        var start = contentItem.nextItemInFocusChain(true)
-        var item = start
-        while (item && _inTitleBar(item)) {
-            item = item.nextItemInFocusChain(true)
-            if (item === start)
-                return null
-        }
-        return item && item !== contentItem ? item : null
-    }
-
-    // Focus enters the dialog when it opens, unless the owner has put it on
-    // one of its controls already.
-    function _focusContent() {
-        if (!visible)
-            return
-        var focused = activeFocusItem
-        if (focused && focused !== contentItem && !_inTitleBar(focused))
-            return
-        var first = firstContentControl()
-        if (first)
-            first.forceActiveFocus(Qt.ActiveWindowFocusReason)
-    }
-
-    // A dialog opened again starts at its first control again.
     onVisibleChanged: {
         if (visible)
-            Qt.callLater(_focusContent)
-        else if (activeFocusItem && activeFocusItem !== contentItem)
-            activeFocusItem.focus = false
+            Qt.callLater(_focusFirstControl)
+        else
+            ControlStyle.dropFocus(control)
     }
     Component.onCompleted: {
         contentItem.Keys.escapePressed.connect(function (event) {

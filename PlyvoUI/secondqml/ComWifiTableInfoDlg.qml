@@ -7,6 +7,7 @@ import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtGraphicalEffects 1.15
 import PlyvoUI 1.0
+import "../qml" as Parts
 import "../qml/ControlStyle.js" as ControlStyle
 
 Window {
@@ -23,6 +24,29 @@ Window {
 
     signal closing()
     signal refresh()
+
+    // Escape closes the frame like its close button.
+    function closeByKey() {
+        if (!closeButton.enabled)
+            return false
+        closeButton.clicked()
+        return true
+    }
+
+    function _focusFirstControl() {
+        ControlStyle.focusFirstControl(control, titleBar)
+    }
+    onVisibleChanged: {
+        if (visible)
+            Qt.callLater(_focusFirstControl)
+        else
+            ControlStyle.dropFocus(control)
+    }
+    Component.onCompleted: {
+        contentItem.Keys.escapePressed.connect(function (event) {
+            event.accepted = control.closeByKey()
+        })
+    }
 
     width: 300
     height: 200
@@ -49,6 +73,7 @@ Window {
     }
 
     Rectangle {
+        id: titleBar
         objectName: "frameTitleBar"
         x: 5
         y: 5
@@ -95,6 +120,10 @@ Window {
             height: parent.height
             hoverEnabled: true
             padding: 0
+            Accessible.name: qsTr("Refresh")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Parts.FocusFrame { shown: refreshButton.visualFocus }
             background: Rectangle { color: ControlStyle.hoverColor(refreshButton.hovered, "transparent", "#2D2D2D") }
             contentItem: Item {
                 Image {
@@ -114,6 +143,10 @@ Window {
             enabled: control.btnEnabled
             hoverEnabled: true
             padding: 0
+            Accessible.name: qsTr("Close")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Parts.FocusFrame { shown: closeButton.visualFocus }
             background: Rectangle { color: ControlStyle.hoverColor(closeButton.hovered, "transparent", "#2D2D2D") }
             contentItem: Item {
                 Image {
