@@ -132,6 +132,7 @@ ComboBox {
                                  { text: qsTr("Manage"), name: "printerCommboxManage" } ]
                         Button {
                             objectName: modelData.name
+                            Accessible.name: modelData.text
                             width: 80
                             height: 24
                             hoverEnabled: true

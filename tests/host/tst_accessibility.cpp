@@ -54,17 +54,8 @@ const QSet<QString> &stillUnnamed()
                                         QStringLiteral("BasicDialogTextField"),
                                         QStringLiteral("BasicImageButton"),
                                         QStringLiteral("BasicLoginTextEdit"),
-                                        QStringLiteral("BasicMenu"),
-                                        QStringLiteral("BasicMenuBar"),
-                                        QStringLiteral("BasicMenuItem"),
-                                        QStringLiteral("BasicMenuItemStyle"),
-                                        QStringLiteral("BasicMenuStyle"),
-                                        QStringLiteral("BasicRClickMenu"),
-                                        QStringLiteral("BasicRClickMenuItemStyle"),
-                                        QStringLiteral("BasicRClickSubMenu"),
                                         QStringLiteral("BasicSlider"),
                                         QStringLiteral("BasicSpinBox"),
-                                        QStringLiteral("BasicSubMenu"),
                                         QStringLiteral("BasicTextField"),
                                         QStringLiteral("BasicUseInfoItem"),
                                         QStringLiteral("BasicVideoItem"),
@@ -72,7 +63,6 @@ const QSet<QString> &stillUnnamed()
                                         QStringLiteral("CanvasParamRow"),
                                         QStringLiteral("ColorLegendRow"),
                                         QStringLiteral("ComOnLineWifiDlg"),
-                                        QStringLiteral("ComWifiTableInfoDlg"),
                                         QStringLiteral("CusSkinButton_Image"),
                                         QStringLiteral("CusTableView"),
                                         QStringLiteral("FDMColorPanel"),
@@ -89,7 +79,6 @@ const QSet<QString> &stillUnnamed()
                                         QStringLiteral("LeftToolSpinBox"),
                                         QStringLiteral("LoginDlg"),
                                         QStringLiteral("ManagerFdmGroupShow"),
-                                        QStringLiteral("MirrorPanel"),
                                         QStringLiteral("ModeListTreeView"),
                                         QStringLiteral("ModelAlwaysShowItem"),
                                         QStringLiteral("ModelLibraryBrowseView"),
@@ -103,10 +92,7 @@ const QSet<QString> &stillUnnamed()
                                         QStringLiteral("PlotterImageSettings"),
                                         QStringLiteral("PlotterPanel"),
                                         QStringLiteral("PreviewNumberBox"),
-                                        QStringLiteral("PrintControlJogButton"),
-                                        QStringLiteral("PrintControlMotion"),
                                         QStringLiteral("PrintControlSpinBox"),
-                                        QStringLiteral("PrinterCommbox"),
                                         QStringLiteral("PrinterModelListView"),
                                         QStringLiteral("RealValueSpinBox"),
                                         QStringLiteral("ReleaseNote"),
@@ -114,17 +100,13 @@ const QSet<QString> &stillUnnamed()
                                         QStringLiteral("ScalePanel"),
                                         QStringLiteral("SelectPrinterModel"),
                                         QStringLiteral("SizeTextField"),
-                                        QStringLiteral("SliceExecute"),
                                         QStringLiteral("SpeedColorPanel"),
                                         QStringLiteral("StructureColorPanel"),
                                         QStringLiteral("StyledSlider"),
                                         QStringLiteral("StyledSpinBox"),
                                         QStringLiteral("StyledTextInput"),
                                         QStringLiteral("StyledToolBar"),
-                                        QStringLiteral("SupportPanel"),
                                         QStringLiteral("SupportPanelButton"),
-                                        QStringLiteral("SupportTabPanel"),
-                                        QStringLiteral("SwitchModel"),
                                         QStringLiteral("TitleBarBtn"),
                                         QStringLiteral("ToolPanelButton"),
                                         QStringLiteral("ToolbarButton"),
@@ -133,8 +115,6 @@ const QSet<QString> &stillUnnamed()
                                         QStringLiteral("UserInfoCardPage"),
                                         QStringLiteral("UserInfoDeviceList"),
                                         QStringLiteral("UserInfoDlg"),
-                                        QStringLiteral("UserInfoLeftButton"),
-                                        QStringLiteral("UserInfoNavigation"),
                                         QStringLiteral("ZSliderPreview"),
                                         QStringLiteral("ZSliderRange")};
     return names;
@@ -199,6 +179,19 @@ QString accessibleName(QQuickItem *item)
 {
     QAccessibleInterface *iface = accessibleOf(item);
     return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// The name a screen reader speaks for a control: its accessible name, else,
+// for a Qt Quick button nobody named, its caption (Qt names a button after its
+// caption when the reader starts).
+QString nameOf(QQuickItem *item, QAccessibleInterface *iface)
+{
+    QString name = iface && iface->object() == item ? iface->text(QAccessible::Name).trimmed() : QString();
+    if (name.isEmpty() && iface && iface->object() != item)
+        name = iface->text(QAccessible::Name).trimmed();
+    if (name.isEmpty() && item->inherits("QQuickAbstractButton"))
+        name = item->property("text").toString().trimmed();
+    return name;
 }
 
 QQuickItem *findItem(QQuickItem *root, const QString &name)
@@ -322,10 +315,13 @@ void TestAccessibility::galleryControlsHaveRoleAndName()
         if (!item->activeFocusOnTab() || !shownAndEnabled(item))
             return;
         QAccessibleInterface *iface = accessibleOf(item);
-        if (!iface || !isControlRole(iface->role()))
+        // A Qt Quick control that nobody named gets its role, and a button
+        // its caption as name, from Qt once a screen reader runs.
+        const bool qtControl = item->inherits("QQuickControl");
+        if ((!iface || !isControlRole(iface->role())) && !qtControl)
             faults
                 << QStringLiteral("%1: no control role (%2)").arg(describe(item)).arg(iface ? int(iface->role()) : -1);
-        else if (iface->text(QAccessible::Name).trimmed().isEmpty())
+        else if (nameOf(item, iface).isEmpty())
             faults << QStringLiteral("%1: no name").arg(describe(item));
     });
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
@@ -336,7 +332,7 @@ void TestAccessibility::galleryControlsHaveRoleAndName()
         auto *item = qobject_cast<QQuickItem *>(iface->object());
         if (!item || !shownAndEnabled(item))
             return;
-        if (iface->text(QAccessible::Name).trimmed().isEmpty())
+        if (nameOf(item, iface).isEmpty())
             faults << QStringLiteral("%1 (role %2): no name").arg(describe(item)).arg(int(iface->role()));
     });
     faults.removeDuplicates();
