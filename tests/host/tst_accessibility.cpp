@@ -336,8 +336,10 @@ void TestAccessibility::galleryControlsHaveRoleAndName()
             faults << QStringLiteral("%1 (role %2): no name").arg(describe(item)).arg(int(iface->role()));
     });
     faults.removeDuplicates();
-    if (stillUnnamed().contains(QString::fromLatin1(QTest::currentDataTag())))
+    if (stillUnnamed().contains(QString::fromLatin1(QTest::currentDataTag()))) {
+        qInfo().noquote() << "still unnamed:" << faults.join(QStringLiteral("; "));
         QEXPECT_FAIL("", "the owners do not name every control yet", Abort);
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     window->hide();
     m_host.reset();
