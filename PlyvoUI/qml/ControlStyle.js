@@ -157,13 +157,30 @@ function firstControl(window, skipped) {
     return item && item !== root ? item : null
 }
 
-// Puts the keyboard focus on a dialog's first control as it opens, unless
-// its owner has given the focus to one of its controls already.
-function focusFirstControl(window, skipped) {
-    if (!window.visible)
-        return
+// True when one of the window's controls outside `skipped` holds the focus
+// already (an owner's choice, or a click), also while the window has not
+// been activated yet.
+function hasFocusedControl(window, skipped) {
     var focused = window.activeFocusItem
-    if (focused && focused !== window.contentItem && !isInside(focused, skipped))
+    if (focused && focused !== window.contentItem)
+        return !isInside(focused, skipped)
+    var root = window.contentItem
+    var item = root.nextItemInFocusChain(true)
+    for (var guard = 0; item && item !== root && guard < 1000; ++guard) {
+        if (item.focus && !isInside(item, skipped))
+            return true
+        var next = item.nextItemInFocusChain(true)
+        if (next === item || next === root.nextItemInFocusChain(true))
+            break
+        item = next
+    }
+    return false
+}
+
+// Puts the keyboard focus on a dialog's first control as it opens, unless
+// one of its controls has it already.
+function focusFirstControl(window, skipped) {
+    if (!window.visible || hasFocusedControl(window, skipped))
         return
     var first = firstControl(window, skipped)
     if (first)

@@ -45,8 +45,11 @@ Window {
         ControlStyle.focusFirstControl(control, titleBar)
     }
     onVisibleChanged: {
-        if (visible)
+        if (visible) {
+            _focusFirstControl()
+            // Content an owner adds as the dialog opens is there a moment later.
             Qt.callLater(_focusFirstControl)
+        }
         else
             ControlStyle.dropFocus(control)
     }

@@ -40,7 +40,6 @@ TextField {
     verticalAlignment: TextInput.AlignVCenter
     Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), strToolTip, placeholderText)
     Accessible.description: ControlStyle.accessibleDescription(Accessible.name, strToolTip)
-    Accessible.passwordEdit: echoMode === TextInput.Password || echoMode === TextInput.PasswordEchoOnEdit
 
     Parts.FocusFrame { shown: ControlStyle.keyboardFocus(control.activeFocus, control.focusReason) }
 

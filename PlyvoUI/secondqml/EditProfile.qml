@@ -293,6 +293,7 @@ BasicDialog {
 
             BasicScrollView {
                 id: formScroll
+                objectName: "profileFormScroll"
                 anchors.fill: parent
                 clip: true
                 hpolicy: ScrollBar.AlwaysOff

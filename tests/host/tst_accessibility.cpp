@@ -49,74 +49,23 @@ bool isControlRole(QAccessible::Role role)
 // off this list (an unexpected pass fails the test).
 const QSet<QString> &stillUnnamed()
 {
-    static const QSet<QString> names = {QStringLiteral("BasicDialogButton"),
-                                        QStringLiteral("BasicDialogTextArea"),
-                                        QStringLiteral("BasicDialogTextField"),
-                                        QStringLiteral("BasicImageButton"),
-                                        QStringLiteral("BasicLoginTextEdit"),
-                                        QStringLiteral("BasicSlider"),
-                                        QStringLiteral("BasicSpinBox"),
-                                        QStringLiteral("BasicTextField"),
-                                        QStringLiteral("BasicUseInfoItem"),
-                                        QStringLiteral("BasicVideoItem"),
-                                        QStringLiteral("CameraPosButton"),
-                                        QStringLiteral("CanvasParamRow"),
-                                        QStringLiteral("ColorLegendRow"),
-                                        QStringLiteral("ComOnLineWifiDlg"),
-                                        QStringLiteral("CusSkinButton_Image"),
-                                        QStringLiteral("CusTableView"),
-                                        QStringLiteral("FDMColorPanel"),
-                                        QStringLiteral("FDMFooterPanel"),
-                                        QStringLiteral("FDMPreviewPanel"),
-                                        QStringLiteral("FDMRightPanel"),
-                                        QStringLiteral("FdmPmDlg"),
-                                        QStringLiteral("ImageButton_ToolTip"),
-                                        QStringLiteral("LaserImageSettings"),
-                                        QStringLiteral("LaserShapeRow"),
-                                        QStringLiteral("LaserShapeSettings"),
-                                        QStringLiteral("LaserSliderRow"),
-                                        QStringLiteral("LaserToolButton"),
-                                        QStringLiteral("LeftToolSpinBox"),
-                                        QStringLiteral("LoginDlg"),
-                                        QStringLiteral("ManagerFdmGroupShow"),
-                                        QStringLiteral("ModeListTreeView"),
-                                        QStringLiteral("ModelAlwaysShowItem"),
-                                        QStringLiteral("ModelLibraryBrowseView"),
-                                        QStringLiteral("ModelLibraryDetailIem"),
-                                        QStringLiteral("ModelLibraryDetailView"),
-                                        QStringLiteral("ModelLibraryInfoDlg"),
-                                        QStringLiteral("ModelLibraryItem"),
-                                        QStringLiteral("ModelList"),
-                                        QStringLiteral("ModelsTree"),
-                                        QStringLiteral("NozzleColorPanel"),
-                                        QStringLiteral("PlotterImageSettings"),
-                                        QStringLiteral("PlotterPanel"),
-                                        QStringLiteral("PreviewNumberBox"),
-                                        QStringLiteral("PrintControlSpinBox"),
-                                        QStringLiteral("PrinterModelListView"),
-                                        QStringLiteral("RealValueSpinBox"),
-                                        QStringLiteral("ReleaseNote"),
-                                        QStringLiteral("RightInfoPanel"),
-                                        QStringLiteral("ScalePanel"),
-                                        QStringLiteral("SelectPrinterModel"),
-                                        QStringLiteral("SizeTextField"),
-                                        QStringLiteral("SpeedColorPanel"),
-                                        QStringLiteral("StructureColorPanel"),
-                                        QStringLiteral("StyledSlider"),
-                                        QStringLiteral("StyledSpinBox"),
-                                        QStringLiteral("StyledTextInput"),
-                                        QStringLiteral("StyledToolBar"),
-                                        QStringLiteral("SupportPanelButton"),
-                                        QStringLiteral("TitleBarBtn"),
-                                        QStringLiteral("ToolPanelButton"),
-                                        QStringLiteral("ToolbarButton"),
-                                        QStringLiteral("UploadModelDlg"),
-                                        QStringLiteral("UseInfoPrinterItem"),
-                                        QStringLiteral("UserInfoCardPage"),
-                                        QStringLiteral("UserInfoDeviceList"),
-                                        QStringLiteral("UserInfoDlg"),
-                                        QStringLiteral("ZSliderPreview"),
-                                        QStringLiteral("ZSliderRange")};
+    static const QSet<QString> names = {
+        QStringLiteral("BasicDialogButton"),    QStringLiteral("BasicDialogTextArea"),
+        QStringLiteral("BasicDialogTextField"), QStringLiteral("BasicImageButton"),
+        QStringLiteral("BasicLoginTextEdit"),   QStringLiteral("BasicSlider"),
+        QStringLiteral("BasicSpinBox"),         QStringLiteral("BasicTextField"),
+        QStringLiteral("CameraPosButton"),      QStringLiteral("CanvasParamRow"),
+        QStringLiteral("ColorLegendRow"),       QStringLiteral("CusSkinButton_Image"),
+        QStringLiteral("ImageButton_ToolTip"),  QStringLiteral("LaserShapeRow"),
+        QStringLiteral("LaserSliderRow"),       QStringLiteral("LaserToolButton"),
+        QStringLiteral("LeftToolSpinBox"),      QStringLiteral("LoginDlg"),
+        QStringLiteral("PreviewNumberBox"),     QStringLiteral("PrintControlSpinBox"),
+        QStringLiteral("RealValueSpinBox"),     QStringLiteral("SizeTextField"),
+        QStringLiteral("StyledSlider"),         QStringLiteral("StyledSpinBox"),
+        QStringLiteral("StyledTextInput"),      QStringLiteral("StyledToolBar"),
+        QStringLiteral("SupportPanelButton"),   QStringLiteral("TitleBarBtn"),
+        QStringLiteral("ToolPanelButton"),      QStringLiteral("ToolbarButton"),
+    };
     return names;
 }
 
@@ -192,6 +141,15 @@ QString nameOf(QQuickItem *item, QAccessibleInterface *iface)
     if (name.isEmpty() && item->inherits("QQuickAbstractButton"))
         name = item->property("text").toString().trimmed();
     return name;
+}
+
+bool isInsideItem(QQuickItem *item, QQuickItem *container)
+{
+    for (QQuickItem *p = item; p; p = p->parentItem()) {
+        if (p == container)
+            return true;
+    }
+    return false;
 }
 
 QQuickItem *findItem(QQuickItem *root, const QString &name)
@@ -499,12 +457,21 @@ void TestAccessibility::profileEditorTabOrder()
     expected << QStringLiteral("dialogCloseButton") << expected.first();
 
     QTRY_COMPARE(focusedName(window), expected.first());
+    QQuickItem *scroller = findItem(window->contentItem(), QStringLiteral("profileFormScroll"));
+    QVERIFY(scroller);
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(window, Qt::Key_Tab);
         QCOMPARE(focusedName(window), expected.at(i));
         QQuickItem *item = window->activeFocusItem();
         QAccessibleInterface *iface = accessibleOf(item);
         QVERIFY2(iface && !iface->text(QAccessible::Name).isEmpty(), qPrintable(describe(item)));
+        // The form scrolls to show the field the keyboard is on.
+        QQuickItem *field = findItem(window->contentItem(), expected.at(i));
+        if (scroller && field && isInsideItem(field, scroller)) {
+            const QRectF shown = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+            const QRectF at = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+            QVERIFY2(shown.contains(at), qPrintable(expected.at(i)));
+        }
     }
     for (int i = expected.size() - 2; i >= 0; --i) {
         QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
