@@ -20,13 +20,16 @@ ScrollView {
         vbar.position = value
     }
 
-    // Scrolls the view so that the control holding the keyboard focus, when
-    // it lies inside the view, is in sight (Tab into a long form).
+    // Scrolls the view so that the control the keyboard moved to, when it
+    // lies inside the view, is in sight (Tab through a long form). A click
+    // never scrolls.
     function showFocusedControl() {
         var window = control.Window.window
         var item = window ? window.activeFocusItem : null
         var flick = control.contentItem
         if (!item || !flick || flick.contentY === undefined || !ControlStyle.isInside(item, flick.contentItem))
+            return
+        if (!ControlStyle.keyboardFocus(item.activeFocus, item.focusReason))
             return
         var top = item.mapToItem(flick.contentItem, 0, 0).y
         var y = flick.contentY
@@ -37,7 +40,9 @@ ScrollView {
         flick.contentY = Math.max(0, Math.min(y, flick.contentHeight - flick.height))
     }
 
-    Connections {
+    // Held in a property, not as a child: children of a scroll view are its
+    // content.
+    readonly property Connections _focusFollower: Connections {
         target: control.Window.window
         ignoreUnknownSignals: true
         function onActiveFocusItemChanged() { control.showFocusedControl() }
