@@ -22,6 +22,8 @@ Item {
     property var fontFamily: Constants.labelFontFamily
     property var textBold: false
     property var keyStr: ""
+    // The name screen readers speak when the button has no caption.
+    property string accessibleName: ""
     readonly property alias hovered: button.hovered
     readonly property alias down: button.down
 
@@ -39,6 +41,14 @@ Item {
         horizontalPadding: padding
         verticalPadding: padding
         text: control.text
+        Accessible.name: ControlStyle.accessibleName(control.accessibleName, control.text, "", "")
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+
+        FocusFrame {
+            radius: control.btnRadius
+            shown: button.visualFocus
+        }
 
         background: Rectangle {
             radius: control.btnRadius

@@ -10,6 +10,8 @@ ComboBox {
     id: control
     property var keyStr: ""
     property var strToolTip: ""
+    // The name screen readers speak for the control (its label is the owner's).
+    property string accessibleName: ""
     property color textColor: Constants.textColor
     property color backgroundTheme: Constants.dialogItemRectBgColor
     property color backgroundColor: hovered && !pressed ? Qt.lighter(backgroundTheme, 1.2) : backgroundTheme
@@ -59,6 +61,10 @@ ComboBox {
     font.family: Constants.labelFontFamily
     opacity: enabled ? 1 : 0.7
     hoverEnabled: true
+    Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), findTranslate(displayText), strToolTip)
+    Accessible.description: ControlStyle.accessibleDescription(Accessible.name, strToolTip)
+
+    FocusFrame { shown: control.visualFocus }
 
     contentItem: Text {
         // the text stops one indicator width (plus spacing) short of the indicator

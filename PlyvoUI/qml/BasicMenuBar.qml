@@ -461,6 +461,7 @@ Rectangle {
         TitleBarBtn {
             id: closeBtn
             objectName: "closeButton"
+            accessibleName: qsTr("Close")
             width: 30; height: 30
             hoverBgColor: "red"
             borderwidth: 0
@@ -473,6 +474,7 @@ Rectangle {
         TitleBarBtn {
             id: maxBtn
             objectName: "maxButton"
+            accessibleName: control.isMaxed ? qsTr("Restore") : qsTr("Maximize")
             width: 30; height: 30
             normalIconSource: control.isMaxed ? "qrc:/UI/photo/normalBtn.png" : "qrc:/UI/photo/maxBtn.png"
             onClicked: control.toggleMaximised()
@@ -480,6 +482,7 @@ Rectangle {
         TitleBarBtn {
             id: minBtn
             objectName: "minButton"
+            accessibleName: qsTr("Minimize")
             width: 30; height: 30
             normalIconSource: "qrc:/UI/photo/minBtn.png"
             onClicked: if (typeof doMinimized === "function") doMinimized()
@@ -495,6 +498,7 @@ Rectangle {
         PrinterCommbox {
             id: machineBox
             objectName: "machineCommbox"
+            accessibleName: qsTr("Printer")
             enabled: control._selectEnabled
             width: 167
             height: 24

@@ -3,11 +3,14 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import PlyvoUI 1.0
+import "ControlStyle.js" as ControlStyle
 
 RadioButton {
     id: control
     property color checkLabelColor: Constants.radioCheckLabelColor
     property color checkRadiusColor: Constants.radioCheckRadiusColor
+    // The name screen readers speak when the button has no caption.
+    property string accessibleName: ""
 
     padding: 6
     horizontalPadding: padding
@@ -15,6 +18,11 @@ RadioButton {
     spacing: 6
     font.family: Constants.labelFontFamily
     font.pixelSize: 12
+    Accessible.name: ControlStyle.accessibleName(accessibleName, text, "", "")
+    Accessible.checkable: checkable
+    Accessible.checked: checked
+
+    FocusFrame { shown: control.visualFocus }
 
     indicator: Rectangle {
         implicitWidth: 12

@@ -17,6 +17,7 @@ Button {
     hoverEnabled: true
     padding: 0
     focusPolicy: Qt.NoFocus
+    Accessible.name: legendText
 
     background: Rectangle {
         color: ControlStyle.hoverColor(control.hovered, control.normalColor, Constants.hoveredColor)

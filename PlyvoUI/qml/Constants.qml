@@ -101,6 +101,8 @@ QtObject {
     property color printerCommboxBgBorderColor
     property color enabledBtnShadowColor
     property color laserLineBorderColor
+    // The keyboard focus frame of the controls.
+    property color focusFrameColor
 
     property url sliderBtnimg
     property url clearBtnImg

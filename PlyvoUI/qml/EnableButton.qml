@@ -19,6 +19,8 @@ Item {
     property color defaultBgColor: "transparent"
     property color hoveredBgColor: "transparent"
     property color selectedBgColor: "transparent"
+    // The name screen readers speak when the button has no tool tip text.
+    property string accessibleName: ""
     readonly property alias hovered: button.hovered
     readonly property alias down: button.down
 
@@ -36,6 +38,7 @@ Item {
         verticalPadding: padding
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
+        Accessible.name: ControlStyle.accessibleName(control.accessibleName, control.text, "", "")
 
         background: Rectangle {
             implicitWidth: 48

@@ -235,6 +235,7 @@ Rectangle {
                 PreviewNumberBox {
                     id: onlyLayerBox
                     objectName: "onlyLayerBox"
+                    accessibleName: onlyShowBox.text
                     width: 97
                     height: 25
                     realTo: Math.max(0, Math.round(layerSlider.value))
@@ -264,7 +265,7 @@ Rectangle {
                 rowSpacing: 8
                 columnSpacing: 10
                 verticalItemAlignment: Grid.AlignVCenter
-                StyledLabel { width: 110; height: 25; text: qsTr("Steps Number:"); font.pixelSize: 12; verticalAlignment: Text.AlignVCenter }
+                StyledLabel { id: stepsLabel; width: 110; height: 25; text: qsTr("Steps Number:"); font.pixelSize: 12; verticalAlignment: Text.AlignVCenter }
                 StyledSlider {
                     id: stepSlider
                     objectName: "stepSlider"
@@ -277,10 +278,11 @@ Rectangle {
                 PreviewNumberBox {
                     id: stepBox
                     objectName: "stepBox"
+                    accessibleName: stepsLabel.text
                     realTo: Math.min(99999, Math.max(0, stepSlider.maximumValue))
                     onWholeValueEdited: stepSlider.value = value
                 }
-                StyledLabel { width: 110; height: 25; text: qsTr("Layers Number:"); font.pixelSize: 12; verticalAlignment: Text.AlignVCenter }
+                StyledLabel { id: layersLabel; width: 110; height: 25; text: qsTr("Layers Number:"); font.pixelSize: 12; verticalAlignment: Text.AlignVCenter }
                 StyledSlider {
                     id: layerSlider
                     objectName: "layerSlider"
@@ -296,6 +298,7 @@ Rectangle {
                 PreviewNumberBox {
                     id: layerBox
                     objectName: "layerBox"
+                    accessibleName: layersLabel.text
                     realTo: Math.min(99999, Math.max(0, layerSlider.maximumValue))
                     onWholeValueEdited: layerSlider.value = value
                 }

@@ -13,6 +13,8 @@ Item {
 
     Classic.TreeView {
         id: treeView
+        Accessible.role: Accessible.Tree
+        Accessible.name: qsTr("Models")
         anchors.fill: parent
         model: control.modelModel ? control.modelModel : null
         Classic.TableViewColumn {

@@ -24,6 +24,8 @@ SpinBox {
     property real factor: Math.pow(10, decimals)
     property var unitchar: "mm"
     property real orgValue: 1
+    // The name screen readers speak for the control (its label is the owner's).
+    property string accessibleName: ""
 
     signal valueEdited()
     signal textPressed()
@@ -123,6 +125,12 @@ SpinBox {
     rightPadding: _unitRightMargin + (unitLabel.visible ? unitLabel.implicitWidth + 2 : 0)
     topPadding: 0
     bottomPadding: 0
+    Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), "", "")
+    Accessible.description: unitLabel.text
+
+    FocusFrame {
+        shown: control.visualFocus || ControlStyle.keyboardFocus(control.activeFocus, control.focusReason)
+    }
 
     // Text commits are handled by the text item itself; the spin box's own
     // text reading must leave the value alone.
@@ -144,6 +152,10 @@ SpinBox {
     }
 
     contentItem: TextInput {
+        // Read as the field of the spin box: its text is the value in user units.
+        Accessible.role: Accessible.EditableText
+        Accessible.name: control.Accessible.name
+        Accessible.description: unitLabel.text
         text: control.realText
         font: control.font
         color: Constants.textColor

@@ -213,6 +213,7 @@ Rectangle {
                 LeftToolSpinBox {
                     id: xPercent
                     objectName: "percentX"
+                    accessibleName: xLength.Accessible.name + " %"
                     width: 90
                     realStepSize: 0.5
                     realFrom: 0.01
@@ -244,6 +245,7 @@ Rectangle {
                 LeftToolSpinBox {
                     id: yPercent
                     objectName: "percentY"
+                    accessibleName: yLength.Accessible.name + " %"
                     width: 90
                     realStepSize: 0.5
                     realFrom: 0.01
@@ -275,6 +277,7 @@ Rectangle {
                 LeftToolSpinBox {
                     id: zPercent
                     objectName: "percentZ"
+                    accessibleName: zLength.Accessible.name + " %"
                     width: 90
                     realStepSize: 0.5
                     realFrom: 0.01

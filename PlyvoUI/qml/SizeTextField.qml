@@ -12,6 +12,8 @@ TextField {
     property var value: 0
     property string unitchar: qsTr("mm")
     property color unitColor: Constants.unitColor
+    // The name screen readers speak for the control (its label is the owner's).
+    property string accessibleName: ""
 
     signal valueEdited()
 
@@ -23,6 +25,10 @@ TextField {
     font.pixelSize: Constants.labelFontPixelSize
     color: Constants.textColor
     selectByMouse: true
+    Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), "", placeholderText)
+    Accessible.description: unitchar
+
+    FocusFrame { shown: ControlStyle.keyboardFocus(control.activeFocus, control.focusReason) }
     validator: DoubleValidator {
         locale: "C"
     }

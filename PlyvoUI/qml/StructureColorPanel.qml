@@ -110,6 +110,7 @@ Item {
                 StyleCheckBox {
                     id: rowBox
                     objectName: "structureCheckBox"
+                    accessibleName: row.legendText
                     x: 135
                     anchors.verticalCenter: parent.verticalCenter
                     Component.onCompleted: checked = row.initiallyShown

@@ -7,6 +7,7 @@ import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 import QtQuick.Controls 2.15 as C2
 import PlyvoUI 1.0
+import "ControlStyle.js" as ControlStyle
 
 CheckBox {
     id: control
@@ -14,6 +15,9 @@ CheckBox {
     property var strToolTip: ""
     property color textColor: Constants.textColor
     property var fontSize: 14
+    // The name screen readers speak when the box has no caption (its label
+    // is a separate text of the owner's).
+    property string accessibleName: ""
 
     signal styleCheckClicked(var key, var value)
     signal styleCheckedChanged(var key, var value)
@@ -34,6 +38,15 @@ CheckBox {
 
     onClicked: styleCheckClicked(keyStr, checked ? "true" : "false")
     onCheckedChanged: styleCheckedChanged(keyStr, checked ? "true" : "false")
+
+    Accessible.name: ControlStyle.accessibleName(accessibleName, text, ControlStyle.labelBefore(control), strToolTip)
+    Accessible.description: ControlStyle.accessibleDescription(Accessible.name, strToolTip)
+
+    // The classic box takes the focus from the keyboard only (not on press).
+    FocusFrame {
+        anchors.margins: -2
+        shown: control.activeFocus
+    }
 
     style: CheckBoxStyle {
         // The indicator and the label side by side, measured directly: the

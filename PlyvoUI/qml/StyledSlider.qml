@@ -6,6 +6,7 @@ import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 import QtQuick.Controls 2.15 as C2
 import PlyvoUI 1.0
+import "ControlStyle.js" as ControlStyle
 
 Slider {
     id: control
@@ -17,6 +18,8 @@ Slider {
     property var sliderHeight: 4
     property color incompleteColor: Constants.progressBarBgColor
     property color handleBorderColor: Constants.handleBorderColor
+    // The name screen readers speak for the control (its label is the owner's).
+    property string accessibleName: ""
     // Share of the range up to the current value, 0 to 1.
     readonly property real fraction: maximumValue > minimumValue
                                      ? Math.max(0, Math.min(1, (value - minimumValue) / (maximumValue - minimumValue))) : 0
@@ -26,6 +29,10 @@ Slider {
     value: valueText
     stepSize: realStepSize
     height: defaultHeight
+    // Role and value (value, minimumValue, maximumValue) come with the slider.
+    Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), "", "")
+
+    FocusFrame { shown: control.activeFocus }
 
     style: SliderStyle {
         groove: Rectangle {

@@ -92,6 +92,7 @@ var colors = [
     ["printerCommboxBgBorderColor",           "#333333",   "#333333",      "#C5C5CA"],
     ["enabledBtnShadowColor",                 "black",     "black",        "#C7C7CA"],
     ["laserLineBorderColor",                  "#999999",   "#999999",      "#333333"],
+    ["focusFrameColor",                       "#1EB6E2",   "#1EB6E2",      "#1E7BC8"],
 ]
 
 // Pictures: role, Dark Theme value (also the initial value), and the Light

@@ -3,12 +3,15 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import PlyvoUI 1.0
+import "ControlStyle.js" as ControlStyle
 
 Button {
     id: control
     property var normalIconSource
     property var hoverBgColor: Constants.tittleBarBtnColor
     property var borderwidth: 1
+    // The name screen readers speak for the picture-only button.
+    property string accessibleName: ""
 
     padding: 0
     horizontalPadding: padding
@@ -16,6 +19,14 @@ Button {
     hoverEnabled: true
     font.family: Constants.labelFontFamily
     font.weight: Constants.labelFontWeight
+    Accessible.name: ControlStyle.accessibleName(accessibleName, text, "", "")
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    FocusFrame {
+        radius: 3
+        shown: control.visualFocus
+    }
 
     background: Rectangle {
         implicitWidth: 30

@@ -10,6 +10,8 @@ Item {
     id: control
     property var enabledIconSource
     property var pressedIconSource
+    // The name screen readers speak for the picture-only button.
+    property string accessibleName: ""
 
     width: 68
     height: 40
@@ -21,6 +23,11 @@ Item {
         verticalPadding: padding
         hoverEnabled: true
         anchors.verticalCenter: parent.verticalCenter
+        Accessible.name: ControlStyle.accessibleName(control.accessibleName, "", "", "")
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+
+        FocusFrame { shown: button.visualFocus }
 
         background: Rectangle {
             implicitWidth: 40

@@ -8,6 +8,7 @@ import PlyvoUI 1.0
 
 T.RangeSlider {
     id: control
+    Accessible.name: qsTr("Layers")
     property alias secondLabelText: secondLabel.text
     property alias firstLabelText: firstLabel.text
     readonly property alias firstLabelItem: firstLabel
@@ -62,6 +63,12 @@ T.RangeSlider {
     }
 
     first.handle: Rectangle {
+        // Read as a slider of its own: its value and the range.
+        readonly property real value: control.first.value
+        readonly property real minimumValue: control.from
+        readonly property real maximumValue: control.to
+        Accessible.role: Accessible.Slider
+        Accessible.name: qsTr("Lowest layer")
         x: (control.width - width) / 2
         y: control.topPadding + control.first.visualPosition * (control.availableHeight - height)
         implicitWidth: 18
@@ -75,6 +82,12 @@ T.RangeSlider {
     }
 
     second.handle: Rectangle {
+        // Read as a slider of its own: its value and the range.
+        readonly property real value: control.second.value
+        readonly property real minimumValue: control.from
+        readonly property real maximumValue: control.to
+        Accessible.role: Accessible.Slider
+        Accessible.name: qsTr("Highest layer")
         x: (control.width - width) / 2
         y: control.topPadding + control.second.visualPosition * (control.availableHeight - height)
         implicitWidth: 18

@@ -72,10 +72,11 @@ BasicDialog {
         rowSpacing: 10
         columnSpacing: 10
 
-        FormLabel { text: qsTr("New profile:") }
+        FormLabel { id: nameLabel; text: qsTr("New profile:") }
         BasicDialogTextField {
             id: nameField
             objectName: "newProfileName"
+            accessibleName: nameLabel.text
             width: 180
             height: 30
             text: control.newProfile
@@ -83,21 +84,24 @@ BasicDialog {
             // digits, underscores, white space or hyphens.
             baseValidator: RegExpValidator { regExp: /^[^\s][\w\s-]+$/ }
         }
-        FormLabel { text: qsTr("Printer:") }
+        FormLabel { id: printerLabel; text: qsTr("Printer:") }
         FormBox {
             id: printerBox
             objectName: "printerBox"
+            accessibleName: printerLabel.text
             onComboBoxIndexChanged: control.printerchanged(textAt(value))
         }
-        FormLabel { text: qsTr("Material:") }
+        FormLabel { id: materialLabel; text: qsTr("Material:") }
         FormBox {
             id: materialBox
             objectName: "materialBox"
+            accessibleName: materialLabel.text
         }
-        FormLabel { text: qsTr("Copy profile from:") }
+        FormLabel { id: profileLabel; text: qsTr("Copy profile from:") }
         FormBox {
             id: profileBox
             objectName: "profileBox"
+            accessibleName: profileLabel.text
         }
     }
 

@@ -4,12 +4,19 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import PlyvoUI 1.0
+import "../qml" as Parts
 import "../qml/ControlStyle.js" as ControlStyle
 
 ComboBox {
     id: control
     property var keyStr: ""
     property var strToolTip: ""
+    // The name screen readers speak for the control (its label is the owner's).
+    property string accessibleName: ""
+    Accessible.name: ControlStyle.accessibleName(accessibleName, displayText, strToolTip, "")
+    Accessible.description: ControlStyle.accessibleDescription(Accessible.name, strToolTip)
+
+    Parts.FocusFrame { shown: control.visualFocus }
     property color textColor: Constants.textColor
     property color backgroundTheme: Constants.dialogItemRectBgColor
     property color backgroundColor: hovered && !pressed ? Qt.lighter(backgroundTheme, 1.2) : backgroundTheme

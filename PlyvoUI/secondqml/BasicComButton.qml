@@ -21,6 +21,7 @@ Item {
     property real imgWidth: 24
     property real imgHeight: 24
     readonly property bool btnHovred: button.hovered
+    property alias accessibleName: button.accessibleName
 
     signal sigButtonClicked()
 

@@ -8,6 +8,7 @@ import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtGraphicalEffects 1.15
 import PlyvoUI 1.0
+import "../qml" as Parts
 import "../qml/ControlStyle.js" as ControlStyle
 
 Window {
@@ -25,6 +26,38 @@ Window {
 
     signal dialogClosed()
     signal updateBtnClicked()
+
+    // Escape closes the dialog like its close button; a dialog without one
+    // (a question that must be answered) stays.
+    readonly property bool closableByKey: closeButton.visible && closeButton.enabled
+
+    // Closes the dialog as its close button does; false when it has none.
+    function closeByKey() {
+        if (!closableByKey)
+            return false
+        closeButton.clicked()
+        return true
+    }
+
+    // Focus enters the dialog at its first control when it opens, and a
+    // dialog opened again starts there again.
+    function _focusFirstControl() {
+        ControlStyle.focusFirstControl(control, titleBar)
+    }
+    onVisibleChanged: {
+        if (visible) {
+            _focusFirstControl()
+            // Content an owner adds as the dialog opens is there a moment later.
+            Qt.callLater(_focusFirstControl)
+        }
+        else
+            ControlStyle.dropFocus(control)
+    }
+    Component.onCompleted: {
+        contentItem.Keys.escapePressed.connect(function (event) {
+            event.accepted = control.closeByKey()
+        })
+    }
 
     width: 300
     height: 200
@@ -114,6 +147,10 @@ Window {
             visible: !!control.updateBtnVisible
             hoverEnabled: true
             padding: 0
+            Accessible.name: qsTr("Refresh")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Parts.FocusFrame { shown: updateButton.visualFocus }
             background: Rectangle { color: ControlStyle.hoverColor(updateButton.hovered, "transparent", "#ACACAC") }
             contentItem: Item {
                 Image {
@@ -149,6 +186,10 @@ Window {
             enabled: control.btnEnabled
             hoverEnabled: true
             padding: 0
+            Accessible.name: qsTr("Close")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Parts.FocusFrame { shown: closeButton.visualFocus }
             background: Rectangle { color: ControlStyle.hoverColor(closeButton.hovered, "transparent", "red") }
             contentItem: Item {
                 Image {

@@ -4,6 +4,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import PlyvoUI 1.0
+import "../qml" as Parts
 import "../qml/ControlStyle.js" as ControlStyle
 
 Button {
@@ -29,6 +30,8 @@ Button {
     property bool animationShown: false
     readonly property string iconUrl: bottonSelected ? enabledIconSource : pressedIconSource
     readonly property bool hasIcon: enabledIconSource !== "" || pressedIconSource !== ""
+    // The name screen readers speak when the button has no caption.
+    property string accessibleName: ""
 
     signal sigButtonClicked()
 
@@ -47,6 +50,15 @@ Button {
     font.family: Constants.labelFontFamily
     font.weight: Constants.labelFontWeight
     font.pixelSize: pixSize
+    Accessible.name: ControlStyle.accessibleName(accessibleName, text, strTooptip, "")
+    Accessible.description: ControlStyle.accessibleDescription(Accessible.name, strTooptip)
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    Parts.FocusFrame {
+        radius: control.btnRadius
+        shown: control.visualFocus
+    }
 
     contentItem: Item {
         Image {

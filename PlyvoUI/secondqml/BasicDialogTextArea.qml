@@ -8,6 +8,8 @@ import "../qml/ControlStyle.js" as ControlStyle
 // The multi-line text field of dialogs (notes, descriptions).
 TextArea {
     id: control
+    // The name screen readers speak for the field (its label is the owner's).
+    property string accessibleName: ""
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding,
@@ -23,6 +25,7 @@ TextArea {
     selectionColor: palette.highlight
     selectedTextColor: palette.highlightedText
     selectByMouse: true
+    Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), "", placeholderText)
 
     PlaceholderText {
         id: placeholder

@@ -2,6 +2,8 @@
 // A selectable thumbnail: a framed picture that reports its key on click.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../qml" as Parts
+import "../qml/ControlStyle.js" as ControlStyle
 
 Item {
     id: control
@@ -12,6 +14,8 @@ Item {
     // The owner's identifier for this thumbnail; kept for the owner only.
     property var id: ""
     readonly property bool lit: button.hovered || !!btnSelect
+    // The name screen readers speak for the thumbnail.
+    property string accessibleName: ""
 
     signal sigBtnClicked(var key)
 
@@ -25,6 +29,11 @@ Item {
         horizontalPadding: padding
         verticalPadding: padding
         hoverEnabled: true
+        Accessible.name: ControlStyle.accessibleName(control.accessibleName, "", "", "")
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+
+        Parts.FocusFrame { shown: button.visualFocus }
 
         background: Rectangle {
             color: "transparent"

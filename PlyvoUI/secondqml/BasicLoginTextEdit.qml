@@ -3,6 +3,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.impl 2.15
 import PlyvoUI 1.0
+import "../qml" as Parts
 import "../qml/ControlStyle.js" as ControlStyle
 
 // The sign-in and search field: a text field with a picture at its head and
@@ -13,6 +14,8 @@ TextField {
     property var baseValidator: null
     property string unitChar: ""
     property var strToolTip: ""
+    // The name screen readers speak for the control (its label is the owner's).
+    property string accessibleName: ""
     property var radius: 0
     property color defaultBackgroundColor: Constants.dialogItemRectBgColor
     property color itemBorderColor: Constants.dialogItemRectBgBorderColor
@@ -39,6 +42,10 @@ TextField {
     selectedTextColor: palette.highlightedText
     selectByMouse: true
     verticalAlignment: TextInput.AlignVCenter
+    Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), strToolTip, placeholderText)
+    Accessible.description: ControlStyle.accessibleDescription(Accessible.name, strToolTip)
+
+    Parts.FocusFrame { shown: ControlStyle.keyboardFocus(control.activeFocus, control.focusReason) }
 
     PlaceholderText {
         id: placeholder

@@ -88,10 +88,12 @@ BasicDialog {
         width: 17
         height: 17
         visible: !!control.showChecked
+        accessibleName: checkLabel.text
         onCheckedChanged: control.checkedFlag = checked
     }
 
     Text {
+        id: checkLabel
         objectName: "messageCheckLabel"
         x: checkBox.x + checkBox.width + 5
         y: checkBox.y + 2

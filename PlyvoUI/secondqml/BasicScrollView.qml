@@ -2,6 +2,8 @@
 // A scroll view whose two scroll bars are always on and light up together.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+import "../qml/ControlStyle.js" as ControlStyle
 
 ScrollView {
     id: control
@@ -16,6 +18,34 @@ ScrollView {
 
     function setVScrollBarPosition(value) {
         vbar.position = value
+    }
+
+    // Scrolls the view so that the control the keyboard moved to, when it
+    // lies inside the view, is in sight (Tab through a long form). A click
+    // never scrolls.
+    function showFocusedControl() {
+        var window = control.Window.window
+        var item = window ? window.activeFocusItem : null
+        var flick = control.contentItem
+        if (!item || !flick || flick.contentY === undefined || !ControlStyle.isInside(item, flick.contentItem))
+            return
+        if (!ControlStyle.keyboardFocus(item.activeFocus, item.focusReason))
+            return
+        var top = item.mapToItem(flick.contentItem, 0, 0).y
+        var y = flick.contentY
+        if (top < y)
+            y = top
+        else if (top + item.height > y + flick.height)
+            y = top + item.height - flick.height
+        flick.contentY = Math.max(0, Math.min(y, flick.contentHeight - flick.height))
+    }
+
+    // Held in a property, not as a child: children of a scroll view are its
+    // content.
+    readonly property Connections _focusFollower: Connections {
+        target: control.Window.window
+        ignoreUnknownSignals: true
+        function onActiveFocusItemChanged() { control.showFocusedControl() }
     }
 
     ScrollBar.vertical: ScrollBar {

@@ -3,6 +3,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import PlyvoUI 1.0
+import "../qml" as Parts
+import "../qml/ControlStyle.js" as ControlStyle
 
 Slider {
     id: control
@@ -15,6 +17,8 @@ Slider {
     property color incompleteColor: Constants.progressBarBgColor
     property string mysource: "qrc:/UI/photo/rangSliderPreview.png"
     property string mysource_d: "qrc:/UI/photo/rangSliderPreview_d.png"
+    // The name screen readers speak for the control (its label is the owner's).
+    property string accessibleName: ""
 
     from: realFrom
     to: realTo
@@ -22,6 +26,9 @@ Slider {
     stepSize: realStepSize
     padding: 6
     hoverEnabled: true
+    Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), "", "")
+
+    Parts.FocusFrame { shown: control.visualFocus }
 
     handle: Item {
         x: control.leftPadding + (control.horizontal ? control.visualPosition * (control.availableWidth - width)

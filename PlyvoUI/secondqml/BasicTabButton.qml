@@ -3,6 +3,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import PlyvoUI 1.0
+import "../qml" as Parts
+import "../qml/ControlStyle.js" as ControlStyle
 
 TabButton {
     id: control
@@ -16,6 +18,8 @@ TabButton {
     property var strTooptip: ""
     property var tooltipX: width * 3 / 4
     property var tooltipY: 2
+    // The name screen readers speak when the tab has no caption.
+    property string accessibleName: ""
 
     font.family: "SimSun"
     font.pixelSize: 14
@@ -28,6 +32,12 @@ TabButton {
     hoverEnabled: true
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
+    Accessible.name: ControlStyle.accessibleName(accessibleName, text, strTooptip, "")
+    Accessible.checkable: checkable
+    Accessible.checked: checked
+    Accessible.description: ControlStyle.accessibleDescription(Accessible.name, strTooptip)
+
+    Parts.FocusFrame { shown: control.visualFocus }
 
     contentItem: QmlIconLabel {
         text: control.text

@@ -39,6 +39,7 @@ Rectangle {
         property string tip: ""
         padding: 0
         hoverEnabled: true
+        Accessible.name: tip
         background: Item {}
         contentItem: Image {
             source: cardButton.hovered && cardButton.hoveredPicture !== "" ? cardButton.hoveredPicture : cardButton.picture

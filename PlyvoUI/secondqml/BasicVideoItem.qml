@@ -193,6 +193,7 @@ Rectangle {
 
     ViewButton {
         objectName: "imageModeButton"
+        Accessible.name: qsTr("Picture")
         x: 15; y: 15
         picture: "qrc:/UI/photo/videoImage"
         lit: control.selectMode === 0
@@ -203,6 +204,7 @@ Rectangle {
     }
     ViewButton {
         objectName: "videoModeButton"
+        Accessible.name: qsTr("Video")
         x: 15 + 23 + 15; y: 15
         picture: "qrc:/UI/photo/videoShow"
         lit: control.selectMode === 1
@@ -214,6 +216,7 @@ Rectangle {
     ViewButton {
         id: maxButton
         objectName: "maxButton"
+        Accessible.name: qsTr("Full screen")
         x: control.width - width - 15; y: 15
         picture: control.isMaxShow ? "qrc:/UI/photo/videoMin" : "qrc:/UI/photo/videoMax"
         onClicked: {

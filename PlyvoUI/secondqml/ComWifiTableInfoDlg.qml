@@ -7,6 +7,7 @@ import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtGraphicalEffects 1.15
 import PlyvoUI 1.0
+import "../qml" as Parts
 import "../qml/ControlStyle.js" as ControlStyle
 
 Window {
@@ -23,6 +24,32 @@ Window {
 
     signal closing()
     signal refresh()
+
+    // Escape closes the frame like its close button.
+    function closeByKey() {
+        if (!closeButton.enabled)
+            return false
+        closeButton.clicked()
+        return true
+    }
+
+    function _focusFirstControl() {
+        ControlStyle.focusFirstControl(control, titleBar)
+    }
+    onVisibleChanged: {
+        if (visible) {
+            _focusFirstControl()
+            // Content an owner adds as the dialog opens is there a moment later.
+            Qt.callLater(_focusFirstControl)
+        }
+        else
+            ControlStyle.dropFocus(control)
+    }
+    Component.onCompleted: {
+        contentItem.Keys.escapePressed.connect(function (event) {
+            event.accepted = control.closeByKey()
+        })
+    }
 
     width: 300
     height: 200
@@ -49,6 +76,7 @@ Window {
     }
 
     Rectangle {
+        id: titleBar
         objectName: "frameTitleBar"
         x: 5
         y: 5
@@ -95,6 +123,10 @@ Window {
             height: parent.height
             hoverEnabled: true
             padding: 0
+            Accessible.name: qsTr("Refresh")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Parts.FocusFrame { shown: refreshButton.visualFocus }
             background: Rectangle { color: ControlStyle.hoverColor(refreshButton.hovered, "transparent", "#2D2D2D") }
             contentItem: Item {
                 Image {
@@ -114,6 +146,10 @@ Window {
             enabled: control.btnEnabled
             hoverEnabled: true
             padding: 0
+            Accessible.name: qsTr("Close")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Parts.FocusFrame { shown: closeButton.visualFocus }
             background: Rectangle { color: ControlStyle.hoverColor(closeButton.hovered, "transparent", "#2D2D2D") }
             contentItem: Item {
                 Image {

@@ -2,6 +2,7 @@
 // A picture button whose picture follows its state.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../qml" as Parts
 import "../qml/ControlStyle.js" as ControlStyle
 
 Button {
@@ -18,6 +19,8 @@ Button {
     property alias tipVisible: tip.visible
     property alias tipDelay: tip.delay
     property alias tipTimeout: tip.timeout
+    // The name screen readers speak when neither caption nor tool tip is set.
+    property string accessibleName: ""
 
     implicitWidth: 24
     implicitHeight: 24
@@ -25,6 +28,12 @@ Button {
     horizontalPadding: padding
     verticalPadding: padding
     hoverEnabled: true
+    Accessible.name: ControlStyle.accessibleName(accessibleName, text, tipText, "")
+    Accessible.description: ControlStyle.accessibleDescription(Accessible.name, tipText)
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    Parts.FocusFrame { shown: control.visualFocus }
 
     background: null
     contentItem: Image {

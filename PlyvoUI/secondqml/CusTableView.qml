@@ -126,6 +126,7 @@ Rectangle {
     Classic.TableView {
         id: table
         objectName: "deviceTable"
+        Accessible.name: qsTr("Printers")
         anchors.fill: parent
         model: control.myModel
         frameVisible: false
@@ -179,6 +180,9 @@ Rectangle {
             width: 20
             delegate: Controls.Button {
                 objectName: "selectCell"
+                Accessible.name: qsTr("Select")
+                Accessible.checkable: true
+                Accessible.checked: !!styleData.value
                 readonly property int row: styleData.row
                 readonly property var value: styleData.value
                 flat: true

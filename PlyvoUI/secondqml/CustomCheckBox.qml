@@ -2,11 +2,20 @@
 // A large dark check box.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../qml" as Parts
+import "../qml/ControlStyle.js" as ControlStyle
 
 CheckBox {
     id: control
     text: qsTr("CheckBox")
     checked: true
+    // The name screen readers speak when the box has no caption.
+    property string accessibleName: ""
+    Accessible.name: ControlStyle.accessibleName(accessibleName, text, "", "")
+    Accessible.checkable: checkable
+    Accessible.checked: checked
+
+    Parts.FocusFrame { shown: control.visualFocus }
 
     indicator: Rectangle {
         implicitWidth: 28

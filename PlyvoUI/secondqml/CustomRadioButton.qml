@@ -2,12 +2,21 @@
 // A dark radio button with a larger mark.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../qml" as Parts
+import "../qml/ControlStyle.js" as ControlStyle
 import PlyvoUI 1.0
 
 RadioButton {
     id: control
     text: qsTr("RadioButton")
     checked: true
+    // The name screen readers speak when the box has no caption.
+    property string accessibleName: ""
+    Accessible.name: ControlStyle.accessibleName(accessibleName, text, "", "")
+    Accessible.checkable: checkable
+    Accessible.checked: checked
+
+    Parts.FocusFrame { shown: control.visualFocus }
     font.family: Constants.labelFontFamily
     font.pixelSize: 14
 

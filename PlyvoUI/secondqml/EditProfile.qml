@@ -232,6 +232,7 @@ BasicDialog {
                 width: 120
                 height: 30
                 keyStr: modelData.key
+                accessibleName: qsTr(modelData.label)
                 unitChar: modelData.unit
                 strToolTip: control.descriptions[modelData.key] || ""
                 text: SettingJson[modelData.key]
@@ -292,6 +293,7 @@ BasicDialog {
 
             BasicScrollView {
                 id: formScroll
+                objectName: "profileFormScroll"
                 anchors.fill: parent
                 clip: true
                 hpolicy: ScrollBar.AlwaysOff
@@ -312,6 +314,7 @@ BasicDialog {
                         Row {
                             spacing: 10
                             FormLabel {
+                                id: adhesionLabel
                                 text: qsTr("Adhesion type:")
                                 strToolTip: control.descriptions["adhesion_type"] || ""
                             }
@@ -321,6 +324,7 @@ BasicDialog {
                                 width: 120
                                 height: 30
                                 keyStr: "adhesion_type"
+                                accessibleName: adhesionLabel.text
                                 model: adhesionModel
                                 textRole: "modelData"
                                 strToolTip: control.descriptions["adhesion_type"] || ""
@@ -333,6 +337,7 @@ BasicDialog {
                         Row {
                             spacing: 10
                             FormLabel {
+                                id: supportLabel
                                 text: qsTr("Generate Support:")
                                 strToolTip: control.descriptions["support_enable"] || ""
                             }
@@ -342,6 +347,7 @@ BasicDialog {
                                 width: 129
                                 height: 30
                                 keyStr: "support_enable"
+                                accessibleName: supportLabel.text
                                 strToolTip: control.descriptions["support_enable"] || ""
                                 onStyleCheckedChanged: control.editProfiledchanged("support_enable", value)
                             }

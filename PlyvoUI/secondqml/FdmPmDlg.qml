@@ -263,6 +263,7 @@ BasicDialog {
             BasicTextField {
                 id: pathField
                 objectName: "filePathField"
+                accessibleName: qsTr("File")
                 width: 450
                 height: 28
                 readOnly: true
@@ -285,6 +286,7 @@ BasicDialog {
             TextArea {
                 id: console_
                 objectName: "console"
+                Accessible.name: qsTr("Printer console")
                 readOnly: true
                 selectByMouse: true
                 wrapMode: TextEdit.NoWrap

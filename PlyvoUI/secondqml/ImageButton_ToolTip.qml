@@ -4,6 +4,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import PlyvoUI 1.0
+import "../qml" as Parts
 import "../qml/ControlStyle.js" as ControlStyle
 
 Button {
@@ -22,6 +23,8 @@ Button {
     property alias tipVisible: tip.visible
     property alias tipDelay: tip.delay
     property alias tipTimeout: tip.timeout
+    // The name screen readers speak when neither caption nor tool tip is set.
+    property string accessibleName: ""
 
     function autoShowToolTip(showtime) {
         tipAutoShow = true
@@ -35,6 +38,12 @@ Button {
     horizontalPadding: padding
     verticalPadding: padding
     hoverEnabled: true
+    Accessible.name: ControlStyle.accessibleName(accessibleName, text, tipText, "")
+    Accessible.description: ControlStyle.accessibleDescription(Accessible.name, tipText)
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    Parts.FocusFrame { shown: control.visualFocus }
 
     background: null
     contentItem: Loader {

@@ -41,6 +41,7 @@ Row {
         width: 120
         height: 28
         unitChar: control.unit
+        accessibleName: (control.label + " " + control.axis).trim()
         font.pixelSize: 12
         onEditingFinished: control.edited(text)
     }

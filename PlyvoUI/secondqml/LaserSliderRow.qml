@@ -69,6 +69,7 @@ Row {
     StyledSlider {
         id: slider
         objectName: "slider"
+        accessibleName: control.label
         width: control.sliderWidth
         height: 25
         anchors.verticalCenter: parent.verticalCenter
@@ -84,6 +85,7 @@ Row {
     BasicDialogTextField {
         id: field
         objectName: "number"
+        accessibleName: control.label
         width: control.fieldWidth
         height: 28
         font.pixelSize: 12

@@ -361,23 +361,25 @@ Item {
             y: 10
             columns: 2
             spacing: 10
-            StyledLabel { width: 120; height: 30; text: qsTr("Start Code Describe") }
+            StyledLabel { id: startLabel; width: 120; height: 30; text: qsTr("Start Code Describe") }
             ScrollView {
                 width: 410
                 height: 130
                 BasicDialogTextArea {
                     id: startCode
                     wrapMode: TextEdit.Wrap
+                    accessibleName: startLabel.text
                     onEditingFinished: page.startFinished(text)
                 }
             }
-            StyledLabel { width: 120; height: 30; text: qsTr("End Code Describe") }
+            StyledLabel { id: endLabel; width: 120; height: 30; text: qsTr("End Code Describe") }
             ScrollView {
                 width: 410
                 height: 130
                 BasicDialogTextArea {
                     id: endCode
                     wrapMode: TextEdit.Wrap
+                    accessibleName: endLabel.text
                     onEditingFinished: page.endFinished(text)
                 }
             }

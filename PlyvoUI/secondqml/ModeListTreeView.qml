@@ -12,6 +12,8 @@ import "../qml/ControlStyle.js" as ControlStyle
 
 Classic.TreeView {
     id: control
+    Accessible.role: Accessible.Tree
+    Accessible.name: qsTr("Models")
 
     property alias vpolicy: verticalBar.policy
     readonly property alias verticalBar: verticalBar

@@ -22,6 +22,7 @@ Button {
 
     signal sigButtonClicked(var isMoreBtn, var id, var name, var count, var author, var avtar, var ctime)
 
+    Accessible.name: btnNameText === undefined || btnNameText === null ? "" : String(btnNameText)
     implicitWidth: 110
     implicitHeight: 90
     width: 110

@@ -39,6 +39,7 @@ Item {
         Button {
             id: backButton
             objectName: "searchBackButton"
+            Accessible.name: qsTr("Back")
             anchors.verticalCenter: parent.verticalCenter
             width: 12
             height: 18

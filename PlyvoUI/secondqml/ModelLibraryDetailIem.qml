@@ -48,6 +48,7 @@ Row {
         height: 36
         padding: 0
         hoverEnabled: true
+        Accessible.name: tip
         visible: control.btnIsSelected
         background: Image {
             source: imageButton.hovered || imageButton.pressed ? imageButton.hoveredPicture : imageButton.picture

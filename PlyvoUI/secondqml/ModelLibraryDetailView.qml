@@ -41,8 +41,11 @@ Item {
         id: pictureButton
         property string picture
         property string hoveredPicture
+        // The name screen readers speak for the picture-only button.
+        property string accessibleName: ""
         padding: 0
         hoverEnabled: true
+        Accessible.name: accessibleName
         background: Image {
             source: pictureButton.hovered || pictureButton.pressed ? pictureButton.hoveredPicture : pictureButton.picture
         }
@@ -60,6 +63,7 @@ Item {
         height: 58
         PictureButton {
             objectName: "detailBackButton"
+            accessibleName: qsTr("Back")
             anchors.verticalCenter: parent.verticalCenter
             width: 12
             height: 18
@@ -92,6 +96,7 @@ Item {
             color: "white"
             PictureButton {
                 objectName: "previousPictureButton"
+                accessibleName: qsTr("Previous picture")
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
                 width: 11
@@ -110,6 +115,7 @@ Item {
             }
             PictureButton {
                 objectName: "nextPictureButton"
+                accessibleName: qsTr("Next picture")
                 x: parent.width - 12 - width
                 anchors.verticalCenter: parent.verticalCenter
                 width: 11
@@ -170,6 +176,7 @@ Item {
                 Button {
                     id: collectButton
                     objectName: "collectButton"
+                    Accessible.name: control.collected ? qsTr("UnCollect") : qsTr("Collect")
                     anchors.verticalCenter: parent.verticalCenter
                     width: 36
                     height: 36
@@ -192,6 +199,7 @@ Item {
                 Button {
                     id: shareButton
                     objectName: "shareButton"
+                    Accessible.name: qsTr("Share")
                     anchors.verticalCenter: parent.verticalCenter
                     width: 36
                     height: 36
@@ -214,6 +222,7 @@ Item {
                 Button {
                     id: importButton
                     objectName: "importModelButton"
+                    Accessible.name: qsTr("Import Model")
                     anchors.verticalCenter: parent.verticalCenter
                     width: 140
                     height: 36
@@ -253,6 +262,7 @@ Item {
                 Button {
                     id: downloadButton
                     objectName: "downloadModelButton"
+                    Accessible.name: qsTr("DownLoad Model")
                     anchors.verticalCenter: parent.verticalCenter
                     width: 140
                     height: 36
@@ -338,6 +348,7 @@ Item {
                 }
                 PictureButton {
                     objectName: "detailLicenseInfoButton"
+                    accessibleName: qsTr("License")
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
                     height: 16

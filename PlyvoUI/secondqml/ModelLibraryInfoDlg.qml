@@ -373,6 +373,7 @@ BasicDialog {
                 continue
             var k = order.length + 1
             var thumb = thumbnailComponent.createObject(thumbRow, { keystr: k, id: String(e.id), visible: false,
+                                                                    accessibleName: Library.text(e.fileName),
                                                                     btnImgUrl: Library.text(e.coverUrl),
                                                                     width: 60, height: 60 })
             thumb.sigBtnClicked.connect(showPicture)

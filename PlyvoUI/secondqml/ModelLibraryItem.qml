@@ -152,6 +152,7 @@ Item {
             Button {
                 id: downButton
                 objectName: "cardDownloadButton"
+                Accessible.name: qsTr("Download")
                 x: parent.width - 10 - width
                 anchors.verticalCenter: avatarArea.verticalCenter
                 width: 16

@@ -9,6 +9,16 @@ import "../qml/ControlStyle.js" as ControlStyle
 Button {
     id: control
     property string family: ""
+    // The name screen readers speak; by default the move the picture shows.
+    property string accessibleName: ""
+    readonly property var _moveNames: ({
+        printMoveAxisXUp: QT_TR_NOOP("Move X+"), printMoveAxisXDown: QT_TR_NOOP("Move X-"),
+        printMoveAxisYUp: QT_TR_NOOP("Move Y+"), printMoveAxisYDown: QT_TR_NOOP("Move Y-"),
+        printMoveAxisZUp: QT_TR_NOOP("Move Z+"), printMoveAxisZDown: QT_TR_NOOP("Move Z-"),
+        printMoveAxisZero: QT_TR_NOOP("Home")
+    })
+
+    Accessible.name: ControlStyle.accessibleName(accessibleName, qsTr(_moveNames[family] || ""), "", "")
 
     width: 45
     height: 45

@@ -180,6 +180,9 @@ Column {
         Button {
             id: fanButton
             objectName: "fanButton"
+            Accessible.name: qsTr("Fan")
+            Accessible.checkable: true
+            Accessible.checked: control.curFanSwitch === 1
             anchors.verticalCenter: parent.verticalCenter
             width: 40; height: 20; padding: 0
             background: Image { source: control.curFanSwitch === 1 ? Constants.printFanOnImg : Constants.printFanOffImg }
@@ -207,10 +210,10 @@ Column {
                 enabled: control.moveCurAxisX >= control.step
                 onClicked: control.jog("X", -control.step)
             }
-            PrintControlJogButton { objectName: "homeXY"; family: "printMoveAxisZero"; onClicked: control.homeXY() }
+            PrintControlJogButton { objectName: "homeXY"; accessibleName: qsTr("Home X and Y"); family: "printMoveAxisZero"; onClicked: control.homeXY() }
             PrintControlJogButton { objectName: "jogXUp"; family: "printMoveAxisXUp"; onClicked: control.jog("X", control.step) }
             Item { width: 9; height: 1 }
-            PrintControlJogButton { objectName: "homeZ"; family: "printMoveAxisZero"; onClicked: control.homeZ() }
+            PrintControlJogButton { objectName: "homeZ"; accessibleName: qsTr("Home Z"); family: "printMoveAxisZero"; onClicked: control.homeZ() }
         }
         Row {
             Item { width: 50; height: 1 }

@@ -4,6 +4,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import PlyvoUI 1.0
+import "../qml" as Parts
 import "../qml/ControlStyle.js" as ControlStyle
 
 ComboBox {
@@ -15,6 +16,11 @@ ComboBox {
     property string mysource: "qrc:/UI/photo/down.png"
     readonly property bool _open: popup.visible
     readonly property bool _lit: _open || hovered
+    // The name screen readers speak for the control (its label is the owner's).
+    property string accessibleName: ""
+    Accessible.name: ControlStyle.accessibleName(accessibleName, displayText, "", "")
+
+    Parts.FocusFrame { shown: control.visualFocus }
 
     signal sigAddPrinter()
     signal sigManagerPrinter()
@@ -126,6 +132,7 @@ ComboBox {
                                  { text: qsTr("Manage"), name: "printerCommboxManage" } ]
                         Button {
                             objectName: modelData.name
+                            Accessible.name: modelData.text
                             width: 80
                             height: 24
                             hoverEnabled: true

@@ -70,6 +70,9 @@ Rectangle {
                 readonly property bool selected: index === control.currentItem
                 readonly property bool lit: selected || hovered
                 objectName: "profileRow_" + modelDataName
+                Accessible.name: control.qualityName(String(modelDataName))
+                Accessible.checkable: true
+                Accessible.checked: selected
                 width: list.width - 2
                 height: control.myContentHeight
                 hoverEnabled: true

@@ -4,6 +4,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import PlyvoUI 1.0
+import "../qml" as Parts
+import "../qml/ControlStyle.js" as ControlStyle
 
 ComboBox {
     id: control
@@ -14,6 +16,11 @@ ComboBox {
     property int contentPadding: 10
     property string mysource: "qrc:/UI/photo/downBtn.png"
     property alias contentFontPixelsize: content.font.pixelSize
+    // The name screen readers speak for the control (its label is the owner's).
+    property string accessibleName: ""
+    Accessible.name: ControlStyle.accessibleName(accessibleName, qualityName(displayText), "", "")
+
+    Parts.FocusFrame { shown: control.visualFocus }
 
     function qualityName(name) {
         if (textRole !== "")

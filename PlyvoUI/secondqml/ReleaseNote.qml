@@ -96,6 +96,7 @@ BasicDialog {
                     clip: true
                     TextArea {
                         objectName: "releaseNoteText"
+                        Accessible.name: control.title
                         readOnly: true
                         wrapMode: TextEdit.Wrap
                         textFormat: TextEdit.PlainText

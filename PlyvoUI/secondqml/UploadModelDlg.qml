@@ -204,7 +204,7 @@ BasicDialog {
                 }
             }
             Row {
-                FormLabel { text: qsTr("Description:") }
+                FormLabel { id: descriptionLabel; text: qsTr("Description:") }
                 Rectangle {
                     width: 390
                     height: 56
@@ -218,6 +218,7 @@ BasicDialog {
                         TextArea {
                             id: descriptionArea
                             objectName: "descriptionArea"
+                            Accessible.name: descriptionLabel.text.replace(/\s*[:\uFF1A]$/, "")
                             wrapMode: TextEdit.Wrap
                             textFormat: TextEdit.PlainText
                             selectByMouse: true
@@ -307,6 +308,7 @@ BasicDialog {
                 Button {
                     id: licenseInfoButton
                     objectName: "licenseInfoButton"
+                    Accessible.name: qsTr("License")
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
                     height: 16

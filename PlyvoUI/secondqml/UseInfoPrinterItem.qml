@@ -30,6 +30,7 @@ Button {
     width: 498
     height: 200
     padding: 15
+    Accessible.name: String(printerName || equipmentName || "")
     hoverEnabled: true
 
     background: Rectangle {

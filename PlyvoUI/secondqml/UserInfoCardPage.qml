@@ -267,6 +267,7 @@ BasicScrollView {
             }
             Button {
                 objectName: "helpTipButton"
+                Accessible.name: page.modelKind ? qsTr("How to add my models?") : qsTr("How to add my slices?")
                 width: 18
                 height: 19
                 padding: 0

@@ -73,6 +73,7 @@ Item {
     Button {
         id: tipButton
         objectName: "tipButton"
+        Accessible.name: qsTr("Help")
         x: Math.min(control.width - width - 2, button.contentItem.x + caption.x + caption.width + 4)
         anchors.verticalCenter: parent.verticalCenter
         width: 18

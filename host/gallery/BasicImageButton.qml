@@ -16,9 +16,9 @@ Rectangle {
         spacing: 10
         Row {
             spacing: 10
-            Folder.BasicImageButton { width: 64; height: 64; btnImgUrl: "qrc:/UI/photo/machineImage_Plyvo Core 3.png" }
-            Folder.BasicImageButton { width: 64; height: 64; btnImgUrl: "qrc:/UI/photo/machineImage_Plyvo Cube K1.png"; btnSelect: true }
-            Folder.BasicImageButton { width: 64; height: 64; btnImgUrl: "qrc:/UI/photo/machineImage_Plyvo Beam L1.png" }
+            Folder.BasicImageButton { width: 64; height: 64; btnImgUrl: "qrc:/UI/photo/machineImage_Plyvo Core 3.png"; accessibleName: "Plyvo Core 3" }
+            Folder.BasicImageButton { width: 64; height: 64; btnImgUrl: "qrc:/UI/photo/machineImage_Plyvo Cube K1.png"; btnSelect: true; accessibleName: "Plyvo Cube K1" }
+            Folder.BasicImageButton { width: 64; height: 64; btnImgUrl: "qrc:/UI/photo/machineImage_Plyvo Beam L1.png"; accessibleName: "Plyvo Beam L1" }
         }
         Row {
             spacing: 10
@@ -32,6 +32,7 @@ Rectangle {
                 Folder.BasicImageButton {
                     width: 40; height: 40
                     btnImgUrl: "qrc:/UI/photo/" + modelData.pic
+                    accessibleName: "Move Y+"
                     enabled: modelData.en
                     opacity: enabled ? 1 : 0.3
                 }

@@ -12,8 +12,8 @@ Rectangle {
         id: column
         x: 10; y: 10
         spacing: 12
-        Folder.BasicSlider { width: 280; from: 0; to: 557; value: 0 }
-        Folder.BasicSlider { width: 280; from: 0; to: 557; value: 320 }
+        Folder.BasicSlider { width: 280; from: 0; to: 557; value: 0; accessibleName: "Fan speed" }
+        Folder.BasicSlider { width: 280; from: 0; to: 557; value: 320; accessibleName: "Fan speed" }
         Folder.BasicSlider { width: 280; from: 0; to: 557; value: 120; enabled: false }
     }
 }

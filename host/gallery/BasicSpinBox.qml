@@ -10,7 +10,7 @@ Item {
         id: row
         x: 10; y: 10
         spacing: 10
-        BasicSpinBox { value: 5 }
+        BasicSpinBox { value: 5; accessibleName: "Copies" }
         BasicSpinBox { value: 5; enabled: false }
     }
 }

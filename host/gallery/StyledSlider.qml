@@ -12,10 +12,10 @@ Item {
         id: column
         x: 10; y: 10
         spacing: 10
-        StyledSlider { width: 200; minimumValue: 1; maximumValue: 255; value: 1 }
-        StyledSlider { width: 200; minimumValue: 1; maximumValue: 255; value: 128 }
-        StyledSlider { width: 200; minimumValue: 1; maximumValue: 255; value: 255 }
-        BasicSlider { width: 200; minimumValue: 0; maximumValue: 100; value: 30 }
+        StyledSlider { width: 200; minimumValue: 1; maximumValue: 255; value: 1; accessibleName: "Threshold" }
+        StyledSlider { width: 200; minimumValue: 1; maximumValue: 255; value: 128; accessibleName: "Threshold" }
+        StyledSlider { width: 200; minimumValue: 1; maximumValue: 255; value: 255; accessibleName: "Threshold" }
+        BasicSlider { width: 200; minimumValue: 0; maximumValue: 100; value: 30; accessibleName: "Speed" }
         BasicSlider { width: 200; minimumValue: 0; maximumValue: 100; value: 30; enabled: false }
         CusProgressBar { width: 200; value: 40 }
     }

@@ -14,9 +14,9 @@ Rectangle {
         x: 10
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
-        Folder.TitleBarBtn { width: 40; height: 30; normalIconSource: "qrc:/UI/photo/videoMin.png" }
-        Folder.TitleBarBtn { width: 40; height: 30; normalIconSource: "qrc:/UI/photo/videoMax.png" }
-        Folder.TitleBarBtn { width: 40; height: 30; normalIconSource: "qrc:/UI/photo/closeBtn.png" }
+        Folder.TitleBarBtn { width: 40; height: 30; normalIconSource: "qrc:/UI/photo/videoMin.png"; accessibleName: "Minimize" }
+        Folder.TitleBarBtn { width: 40; height: 30; normalIconSource: "qrc:/UI/photo/videoMax.png"; accessibleName: "Maximize" }
+        Folder.TitleBarBtn { width: 40; height: 30; normalIconSource: "qrc:/UI/photo/closeBtn.png"; accessibleName: "Close" }
         Folder.TitleBarBtn { width: 40; height: 30; normalIconSource: "qrc:/UI/photo/refresh.png"; enabled: false; opacity: 0.3 }
     }
 }

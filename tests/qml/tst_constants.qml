@@ -118,6 +118,7 @@ TestCase {
             { tag: "printerCommboxBgBorderColor", role: "printerCommboxBgBorderColor", initial: "#333333", dark: "#333333", light: "#C5C5CA" },
             { tag: "enabledBtnShadowColor", role: "enabledBtnShadowColor", initial: "black", dark: "black", light: "#C7C7CA" },
             { tag: "laserLineBorderColor", role: "laserLineBorderColor", initial: "#999999", dark: "#999999", light: "#333333" },
+            { tag: "focusFrameColor", role: "focusFrameColor", initial: "#1EB6E2", dark: "#1EB6E2", light: "#1E7BC8" },
         ]
     }
 
