@@ -383,6 +383,14 @@
         <source>baisc dialog</source>
         <translation>基本對話方塊</translation>
     </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>BasicDialogButton</name>
@@ -465,6 +473,26 @@
 </context>
 <context>
     <name>BasicMenuBar</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>印表機</translation>
+    </message>
     <message>
         <source>Wizard</source>
         <translation>精靈</translation>
@@ -694,6 +722,18 @@
         <translation>新增</translation>
     </message>
     <message>
+        <source>Picture</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
         <source>Add camera</source>
         <translation>新增攝影機</translation>
     </message>
@@ -920,6 +960,17 @@
     </message>
 </context>
 <context>
+    <name>ComWifiTableInfoDlg</name>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>CopyRightDlg</name>
     <message>
         <source>Portions Copyright</source>
@@ -977,6 +1028,14 @@
     <message>
         <source> Finished</source>
         <translation> 已完成</translation>
+    </message>
+    <message>
+        <source>Printers</source>
+        <translation>印表機</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1462,8 +1521,16 @@
         <translation>風扇速度：</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Printer console</source>
+        <translation>印表機控制台</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -6899,6 +6966,13 @@
     </message>
 </context>
 <context>
+    <name>ModeListTreeView</name>
+    <message>
+        <source>Models</source>
+        <translation>模型</translation>
+    </message>
+</context>
+<context>
     <name>ModelAlwaysShowItem</name>
     <message>
         <source>More&gt;&gt;</source>
@@ -6922,6 +6996,10 @@
 <context>
     <name>ModelLibraryBrowseView</name>
     <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>搜尋</translation>
     </message>
@@ -6943,6 +7021,18 @@
 </context>
 <context>
     <name>ModelLibraryDetailView</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>上一張圖片</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>下一張圖片</translation>
+    </message>
     <message>
         <source>UnCollect</source>
         <translation>取消收藏</translation>
@@ -6970,6 +7060,10 @@
     <message>
         <source>Creative Commons License</source>
         <translation>創用 CC 授權</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>授權條款</translation>
     </message>
     <message>
         <source>Please check the copyright information in the description.</source>
@@ -7051,6 +7145,10 @@
 </context>
 <context>
     <name>ModelsTree</name>
+    <message>
+        <source>Models</source>
+        <translation>模型</translation>
+    </message>
     <message>
         <source>Name</source>
         <translation>名稱</translation>
@@ -7343,6 +7441,37 @@
     </message>
 </context>
 <context>
+    <name>PrintControlJogButton</name>
+    <message>
+        <source>Move X+</source>
+        <translation>X+ 移動</translation>
+    </message>
+    <message>
+        <source>Move X-</source>
+        <translation>X- 移動</translation>
+    </message>
+    <message>
+        <source>Move Y+</source>
+        <translation>Y+ 移動</translation>
+    </message>
+    <message>
+        <source>Move Y-</source>
+        <translation>Y- 移動</translation>
+    </message>
+    <message>
+        <source>Move Z+</source>
+        <translation>Z+ 移動</translation>
+    </message>
+    <message>
+        <source>Move Z-</source>
+        <translation>Z- 移動</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>歸零</translation>
+    </message>
+</context>
+<context>
     <name>PrintControlLayout</name>
     <message>
         <source>Print</source>
@@ -7406,6 +7535,18 @@
     <message>
         <source>Fan:</source>
         <translation>風扇：</translation>
+    </message>
+    <message>
+        <source>Fan</source>
+        <translation>風扇</translation>
+    </message>
+    <message>
+        <source>Home X and Y</source>
+        <translation>X 和 Y 歸零</translation>
+    </message>
+    <message>
+        <source>Home Z</source>
+        <translation>Z 歸零</translation>
     </message>
 </context>
 <context>
@@ -8297,6 +8438,10 @@
         <translation>許可類型：</translation>
     </message>
     <message>
+        <source>License</source>
+        <translation>授權條款</translation>
+    </message>
+    <message>
         <source>Upload</source>
         <translation>上傳</translation>
     </message>
@@ -8420,6 +8565,13 @@
     </message>
 </context>
 <context>
+    <name>UserInfoLeftButton</name>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+</context>
+<context>
     <name>UserInfoNavigation</name>
     <message>
         <source>My Slices</source>
@@ -8452,6 +8604,18 @@
 </context>
 <context>
     <name>ZSliderRange</name>
+    <message>
+        <source>Layers</source>
+        <translation>層</translation>
+    </message>
+    <message>
+        <source>Lowest layer</source>
+        <translation>最低層</translation>
+    </message>
+    <message>
+        <source>Highest layer</source>
+        <translation>最高層</translation>
+    </message>
     <message>
         <source>Z: </source>
         <translation>Z： </translation>
