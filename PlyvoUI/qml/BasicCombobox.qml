@@ -61,7 +61,10 @@ ComboBox {
     font.family: Constants.labelFontFamily
     opacity: enabled ? 1 : 0.7
     hoverEnabled: true
-    Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), findTranslate(displayText), strToolTip)
+    // The form label just before the control, looked up once it is made.
+    property var _labelItem: null
+    Component.onCompleted: _labelItem = ControlStyle.labelItemBefore(control)
+    Accessible.name: ControlStyle.accessibleName(accessibleName, (_labelItem ? _labelItem.text : ""), findTranslate(displayText), strToolTip)
     Accessible.description: ControlStyle.accessibleDescription(Accessible.name, strToolTip)
 
     FocusFrame { shown: control.visualFocus }

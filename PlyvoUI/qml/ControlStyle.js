@@ -110,9 +110,17 @@ function accessibleDescription(name, tip) {
 // siblings (a row "Label: [field]", a two-column grid of labels and fields),
 // or "" when the item before it is no label.
 function labelBefore(item) {
+    var label = labelItemBefore(item)
+    return label ? label.text : ""
+}
+
+// The text item just before item among its siblings, or null. Read once when
+// the control is made: a binding on the parent's children would run again
+// for every row an editor adds.
+function labelItemBefore(item) {
     var parent = item ? item.parent : null
     if (!parent)
-        return ""
+        return null
     var siblings = parent.children
     var index = -1
     for (var i = 0; i < siblings.length; ++i) {
@@ -124,13 +132,13 @@ function labelBefore(item) {
     for (var j = index - 1; j >= 0; --j) {
         var s = siblings[j]
         // Repeaters and other helpers without a size are skipped.
-        if (!s.visible || s.width <= 0 || s.height <= 0)
+        if (s.width <= 0 || s.height <= 0)
             continue
         if (s.activeFocusOnTab || s.textFormat === undefined || typeof s.text !== "string")
-            return ""
-        return s.text
+            return null
+        return s
     }
-    return ""
+    return null
 }
 
 // True when item is container or lies inside it.

@@ -125,7 +125,10 @@ SpinBox {
     rightPadding: _unitRightMargin + (unitLabel.visible ? unitLabel.implicitWidth + 2 : 0)
     topPadding: 0
     bottomPadding: 0
-    Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), "", "")
+    // The form label just before the control, looked up once it is made.
+    property var _labelItem: null
+    Component.onCompleted: _labelItem = ControlStyle.labelItemBefore(control)
+    Accessible.name: ControlStyle.accessibleName(accessibleName, (_labelItem ? _labelItem.text : ""), "", "")
     Accessible.description: unitLabel.text
 
     FocusFrame {

@@ -25,7 +25,10 @@ TextField {
     font.pixelSize: Constants.labelFontPixelSize
     color: Constants.textColor
     selectByMouse: true
-    Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), "", placeholderText)
+    // The form label just before the control, looked up once it is made.
+    property var _labelItem: null
+    Component.onCompleted: _labelItem = ControlStyle.labelItemBefore(control)
+    Accessible.name: ControlStyle.accessibleName(accessibleName, (_labelItem ? _labelItem.text : ""), "", placeholderText)
     Accessible.description: unitchar
 
     FocusFrame { shown: ControlStyle.keyboardFocus(control.activeFocus, control.focusReason) }

@@ -27,7 +27,10 @@ CheckBox {
     // style would see its label grow while it measures itself (a binding loop).
     property string _caption: ""
     onTextChanged: captionLater.restart()
-    Component.onCompleted: _caption = text
+    Component.onCompleted: {
+        _caption = text
+        _labelItem = ControlStyle.labelItemBefore(control)
+    }
     // Goes with the check box: a caption change of a box that is destroyed
     // meanwhile is dropped.
     Timer {
@@ -39,7 +42,9 @@ CheckBox {
     onClicked: styleCheckClicked(keyStr, checked ? "true" : "false")
     onCheckedChanged: styleCheckedChanged(keyStr, checked ? "true" : "false")
 
-    Accessible.name: ControlStyle.accessibleName(accessibleName, text, ControlStyle.labelBefore(control), strToolTip)
+    // The form label just before the control, looked up once it is made.
+    property var _labelItem: null
+    Accessible.name: ControlStyle.accessibleName(accessibleName, text, (_labelItem ? _labelItem.text : ""), strToolTip)
     Accessible.description: ControlStyle.accessibleDescription(Accessible.name, strToolTip)
 
     // The classic box takes the focus from the keyboard only (not on press).

@@ -30,7 +30,10 @@ Slider {
     stepSize: realStepSize
     height: defaultHeight
     // Role and value (value, minimumValue, maximumValue) come with the slider.
-    Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), "", "")
+    // The form label just before the control, looked up once it is made.
+    property var _labelItem: null
+    Component.onCompleted: _labelItem = ControlStyle.labelItemBefore(control)
+    Accessible.name: ControlStyle.accessibleName(accessibleName, (_labelItem ? _labelItem.text : ""), "", "")
 
     FocusFrame { shown: control.activeFocus }
 

@@ -25,7 +25,10 @@ TextArea {
     selectionColor: palette.highlight
     selectedTextColor: palette.highlightedText
     selectByMouse: true
-    Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), "", placeholderText)
+    // The form label just before the control, looked up once it is made.
+    property var _labelItem: null
+    Component.onCompleted: _labelItem = ControlStyle.labelItemBefore(control)
+    Accessible.name: ControlStyle.accessibleName(accessibleName, (_labelItem ? _labelItem.text : ""), "", placeholderText)
 
     PlaceholderText {
         id: placeholder

@@ -42,7 +42,10 @@ TextField {
     selectedTextColor: palette.highlightedText
     selectByMouse: true
     verticalAlignment: TextInput.AlignVCenter
-    Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), strToolTip, placeholderText)
+    // The form label just before the control, looked up once it is made.
+    property var _labelItem: null
+    Component.onCompleted: _labelItem = ControlStyle.labelItemBefore(control)
+    Accessible.name: ControlStyle.accessibleName(accessibleName, (_labelItem ? _labelItem.text : ""), strToolTip, placeholderText)
     Accessible.description: ControlStyle.accessibleDescription(Accessible.name, strToolTip)
 
     Parts.FocusFrame { shown: ControlStyle.keyboardFocus(control.activeFocus, control.focusReason) }

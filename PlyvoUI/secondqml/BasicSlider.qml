@@ -26,7 +26,10 @@ Slider {
     stepSize: realStepSize
     padding: 6
     hoverEnabled: true
-    Accessible.name: ControlStyle.accessibleName(accessibleName, ControlStyle.labelBefore(control), "", "")
+    // The form label just before the control, looked up once it is made.
+    property var _labelItem: null
+    Component.onCompleted: _labelItem = ControlStyle.labelItemBefore(control)
+    Accessible.name: ControlStyle.accessibleName(accessibleName, (_labelItem ? _labelItem.text : ""), "", "")
 
     Parts.FocusFrame { shown: control.visualFocus }
 
