@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window's start as the host does it: building the window, its
-// menus (title bar and strip), rebuilding the title bar's menus and opening
-// the 3D view's context menu log no engine warning. Such warnings come as
+// menus (title bar and strip) and the profile editor, rebuilding the title
+// bar's menus and opening the 3D view's context menu log no engine warning. Such warnings come as
 // plain messages without a file, so only a message handler sees them.
 #include "hostservices.h"
 
@@ -23,6 +23,17 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
         g_warnings << message;
     if (g_previous)
         g_previous(type, context, message);
+}
+
+// The first object under root made from the QML type name.
+QObject *findByType(QObject *root, const char *name)
+{
+    const QList<QObject *> all = root->findChildren<QObject *>();
+    for (QObject *o : all) {
+        if (QByteArray(o->metaObject()->className()).startsWith(QByteArray(name) + "_QMLTYPE"))
+            return o;
+    }
+    return nullptr;
 }
 
 // The engine's own warnings, and any about a module or host QML file.
@@ -83,6 +94,15 @@ private slots:
         QVERIFY(menuBar);
         QTRY_VERIFY(menuBar->property("count").toInt() > 0);
         const int menus = menuBar->property("count").toInt();
+        // And the profile editor, built a moment after the window shows.
+        QObject *panel = m_root->findChild<QObject *>(QStringLiteral("rightPanelHost"));
+        QVERIFY(panel);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->property("advancedRequested").toBool(), 15000);
+        QObject *editor = findByType(m_root.get(), "EditProfileByFilter");
+        QVERIFY(editor);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->property("pendingKeys").toList().isEmpty()
+                                     && editor->property("creationQueue").toList().isEmpty(),
+                                 30000);
         QTest::qWait(200);
         qInstallMessageHandler(g_previous);
         const QStringList found = engineWarnings();
