@@ -321,6 +321,35 @@ Item {
             compare(list.bLabelShow, true)
         }
 
+        // As the right-hand panel wires it: the list's selection and its
+        // deletions reach the scene through the host's loader with the
+        // list's model indexes.
+        function test_panelSelectsAndDeletesSceneModels() {
+            hostScene.clear()
+            var list = createTemporaryObject(titledListComponent, root)
+            verify(hostSceneTree.attachList(list, false))
+            var relay = function (indexs) { hostLoader.selects(indexs) }
+            list.selectModels.connect(relay)
+            hostScene.addModel("cube")
+            hostScene.addModel("sphere")
+            hostScene.addModel("cone")
+            checkRowsShown(list)
+            // The newest model is selected in the scene and in the list.
+            compare(Array.from(hostScene.selectedRows()), [2])
+            verify(marked(list, 2))
+            clickRow(list, 0)
+            tryCompare(hostScene, "selectedCount", 1)
+            compare(Array.from(hostScene.selectedRows()), [0])
+            verify(marked(list, 0) && !marked(list, 2))
+            hostLoader.remove(list.selectionModel.selectedIndexes)
+            compare(hostScene.modelCount, 2)
+            verify(String(hostScene.modelNames[0]).indexOf("sphere_") === 0)
+            verify(String(hostScene.modelNames[1]).indexOf("cone_") === 0)
+            checkRowsShown(list)
+            list.selectModels.disconnect(relay)
+            hostScene.clear()
+        }
+
         function test_modelsTree() {
             var files = createTemporaryObject(hostModelComponent, root)
             files.append({ fileName: "<b>part</b>.stl" })
