@@ -34,8 +34,12 @@ QtObject {
 
     // The file URLs loaded so far.
     property var _loaded: ({})
-    // The font loaders made so far.
+    // The font loaders made so far; they go with this object.
     property var _fonts: []
+    Component.onDestruction: {
+        for (var i = 0; i < _fonts.length; ++i)
+            _fonts[i].destroy()
+    }
 
     readonly property Component _fontLoaderComponent: Component {
         id: fontLoaderComponent
