@@ -2,6 +2,7 @@
 // One drop-down menu of the main window, built from the host's command
 // objects: plain entries with shortcuts, and sub-menus.
 import QtQuick 2.15
+import QtQml.Models 2.15
 import QtGraphicalEffects 1.15
 import PlyvoUI 1.0
 
@@ -41,18 +42,12 @@ BasicMenuStyle {
         return entry
     }
 
-    function _createSubMenu(cmd) {
-        var component = _component("BasicSubMenu.qml")
-        if (!component)
+    // Adds the sub-menu made for cmd by subMenuMaker.
+    function _addSubMenu(cmd, menu) {
+        if (!menu) {
+            console.warn("BasicMenu: sub-menu \"" + cmd.name + "\" not made")
             return null
-        var menu = component.createObject(control, {
-            title: cmd.name !== undefined ? cmd.name : "",
-            mymodel: cmd.subMenuActionmodel,
-            myItemObj: cmd,
-            separator: cmd.bSeparator
-        })
-        if (menu && cmd.nameChanged !== undefined)
-            menu.title = Qt.binding(function() { return cmd.name !== undefined ? cmd.name : "" })
+        }
         control.addMenu(menu)
         return menu
     }
@@ -60,16 +55,39 @@ BasicMenuStyle {
     function _build() {
         if (!listObj)
             return
+        // The sub-menus are made first; then entries and sub-menus are added
+        // in list order.
+        var subCommands = []
+        for (var s = 0; s < listObj.length; ++s) {
+            if (listObj[s] && listObj[s].bSubMenu)
+                subCommands.push(listObj[s])
+        }
+        subMenuMaker.model = subCommands
+        var made = 0
         for (var i = 0; i < listObj.length; ++i) {
             var cmd = listObj[i]
             if (!cmd)
                 continue
             if (cmd.bSubMenu)
-                _createSubMenu(cmd)
+                _addSubMenu(cmd, subMenuMaker.objectAt(made++))
             else
                 createMenuItem(cmd.name, cmd.shortcut, cmd.source, cmd.icon, cmd, cmd.bSeparator)
         }
         updateContentWidth()
+    }
+
+    // The sub-menus are made here rather than by createObject(): so each is
+    // this menu's own object (and goes with it) without the engine's warning
+    // about a menu given as a graphical parent.
+    Instantiator {
+        id: subMenuMaker
+        model: []
+        delegate: BasicSubMenu {
+            title: modelData && modelData.name !== undefined ? modelData.name : ""
+            mymodel: modelData ? modelData.subMenuActionmodel : null
+            myItemObj: modelData
+            separator: modelData ? modelData.bSeparator : undefined
+        }
     }
 
     Component.onCompleted: _build()

@@ -390,6 +390,12 @@ Rectangle {
         background: Rectangle { color: Constants.headerBackgroundColor }
 
         property var objList: []
+        Component.onDestruction: {
+            for (var i = 0; i < objList.length; ++i) {
+                if (objList[i])
+                    objList[i].destroy()
+            }
+        }
 
         function initMenuBar() {
             // A second call (after a language switch) replaces the menus.
@@ -410,7 +416,9 @@ Rectangle {
             var c = Qt.createComponent("BasicMenu.qml")
             if (c.status !== Component.Ready)
                 return null
-            var menu = c.createObject(menuBar, { title: key, listObj: menuObj })
+            // Made without a parent object (a menu given a graphical parent
+            // makes the engine warn): objList keeps it, the bar ends it.
+            var menu = c.createObject(null, { title: key, listObj: menuObj })
             if (!menu)
                 return null
             menu.title = name

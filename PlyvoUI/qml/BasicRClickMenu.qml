@@ -2,6 +2,7 @@
 // The 3D view's context menu. It fills itself once, when created, from the
 // host's context-menu commands (element 0 of getCommandsMap()).
 import QtQuick 2.15
+import QtQml.Models 2.15
 import QtGraphicalEffects 1.15
 import PlyvoUI 1.0
 
@@ -57,30 +58,47 @@ BasicMenuStyle {
 
     function initMenu() {
         var list = _commandList()
+        // The sub-menus are made first; then entries and sub-menus are added
+        // in list order.
+        var subCommands = []
+        for (var s = 0; s < list.length; ++s) {
+            if (list[s] && list[s].visible !== false && list[s].bSubMenu)
+                subCommands.push(list[s])
+        }
+        subMenuMaker.model = subCommands
+        var made = 0
         for (var i = 0; i < list.length; ++i) {
             var cmd = list[i]
             if (!cmd || cmd.visible === false)
                 continue
             var enabled = cmd.enabled === undefined ? true : !!cmd.enabled
             if (cmd.bSubMenu) {
-                var component = _component("BasicRClickSubMenu.qml")
-                if (!component)
+                var menu = subMenuMaker.objectAt(made++)
+                if (!menu) {
+                    console.warn("BasicRClickMenu: sub-menu \"" + cmd.name + "\" not made")
                     continue
-                var menu = component.createObject(control, {
-                    title: cmd.name !== undefined ? cmd.name : "",
-                    mymodel: cmd.subMenuActionmodel,
-                    myItemObj: cmd,
-                    separator: cmd.bSeparator,
-                    enabled: enabled
-                })
-                if (menu && cmd.nameChanged !== undefined)
-                    menu.title = Qt.binding(function(c) { return function() { return c.name !== undefined ? c.name : "" } }(cmd))
+                }
+                menu.enabled = enabled
                 control.addMenu(menu)
             } else {
                 createMenuItem(cmd.name, cmd.shortcut, cmd.source, cmd.icon, cmd, cmd.bSeparator, enabled)
             }
         }
         updateContentWidth()
+    }
+
+    // The sub-menus are made here rather than by createObject(): so each is
+    // this menu's own object (and goes with it) without the engine's warning
+    // about a menu given as a graphical parent.
+    Instantiator {
+        id: subMenuMaker
+        model: []
+        delegate: BasicRClickSubMenu {
+            title: modelData && modelData.name !== undefined ? modelData.name : ""
+            mymodel: modelData ? modelData.subMenuActionmodel : null
+            myItemObj: modelData
+            separator: modelData ? modelData.bSeparator : undefined
+        }
     }
 
     objectName: "mybasicmenubar"

@@ -9,11 +9,18 @@ QtObject {
 
     property url fontDirectory: "qrc:/UI/fonts/"
 
-    // Creates a font loader for the file at url, owned by this object, and
+    // Creates a font loader for the file at url, kept by this object, and
     // logs the family it loaded (a file that is no font gets the font
     // loader's own warning).
     function loadFont(url) {
-        var font = fontLoaderComponent.createObject(loader, { source: url })
+        // No parent object (one makes the engine warn about a graphical
+        // object not placed in the scene): _fonts keeps it.
+        var font = fontLoaderComponent.createObject(null, { source: url })
+        if (!font)
+            return null
+        var fonts = _fonts
+        fonts.push(font)
+        _fonts = fonts
         var report = function () {
             if (font.status === FontLoader.Ready)
                 console.log("loadFont:", font.name, "from", url)
@@ -27,6 +34,12 @@ QtObject {
 
     // The file URLs loaded so far.
     property var _loaded: ({})
+    // The font loaders made so far; they go with this object.
+    property var _fonts: []
+    Component.onDestruction: {
+        for (var i = 0; i < _fonts.length; ++i)
+            _fonts[i].destroy()
+    }
 
     readonly property Component _fontLoaderComponent: Component {
         id: fontLoaderComponent

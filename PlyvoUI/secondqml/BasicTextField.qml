@@ -83,7 +83,9 @@ TextField {
         // (that would take the hover away and close the tip again).
         onAboutToShow: {
             if (!textItem) {
-                textItem = textComponent.createObject(toolTip)
+                // Made in the tip's own item, where its background is (the tip
+                // itself as parent makes the engine warn).
+                textItem = textComponent.createObject(toolTip.background.parent)
                 contentItem = textItem
             }
             y = control.mapToItem(null, 0, 0).y >= height + 3 ? -height - 3 : control.height + 3

@@ -594,8 +594,12 @@ BasicDialog {
         return info ? info.type : ""
     }
 
+    // The option models made so far (no parent object: one makes the engine
+    // warn about a graphical object not placed in the scene).
+    property var _optionModels: []
     function optionModel(options) {
-        var model = optionModelComponent.createObject(control)
+        var model = optionModelComponent.createObject(null)
+        _optionModels.push(model)
         for (var name in options)
             model.append({ key: name, modelData: qsTranslate("HostSettings", String(options[name])) })
         return model

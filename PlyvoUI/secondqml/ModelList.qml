@@ -82,9 +82,9 @@ BasicGroupBox {
     implicitHeight: 280
     visible: width > 10
     padding: 0
-    // Room for the title and "All" on one line, 32 px above the list, inside
-    // the box (not over whatever lies above it).
-    topPadding: 32
+    // A titled list starts below its title row, which also holds "All" (32 px
+    // above the list): the title must not cover the first rows.
+    topPadding: title !== "" ? Math.max(32, titleHeight) : 0
 
     Component.onCompleted: rowTest()
     onModelChanged: rowTest()
@@ -143,7 +143,7 @@ BasicGroupBox {
         Rectangle {
             id: frame
             width: parent.width
-            height: Math.max(0, control.availableHeight - 68)
+            height: Math.max(0, content.height - 68)
             color: Constants.treeBackgroundColor
             border.width: 1
             border.color: Constants.rectBorderColor

@@ -128,7 +128,9 @@ Window {
             hostShell.notify(qsTr("The context menu cannot be built: %1").arg(c.errorString()), true)
             return
         }
-        contextMenu = c.createObject(sceneView)
+        // Shown over the 3D view, kept by contextMenu (no parent object: a
+        // pop-up given one makes the engine warn).
+        contextMenu = c.createObject(null, { parent: sceneView })
         if (contextMenu)
             contextMenu.popup(x, y)
     }

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScopedPointer>
@@ -190,10 +191,18 @@ void TestThemeSwitch::fontFolderLoadsEveryFontFile()
     QVERIFY2(loaded.filter(QStringLiteral("second%20font.ttf")).size() == 1, qPrintable(loaded.join('\n')));
     QVERIFY(loaded.first().startsWith(QStringLiteral("loadFont: Source Han Sans SC from ")));
 
-    int owned = 0;
-    for (QObject *child : loader->children())
-        owned += child->inherits("QQuickFontLoader") ? 1 : 0;
-    QCOMPARE(owned, 2);
+    // The font loaders are kept by the loader and go with it.
+    QList<QPointer<QObject>> owned;
+    for (const QVariant &v : loader->property("_fonts").toList()) {
+        QObject *font = v.value<QObject *>();
+        if (font && font->inherits("QQuickFontLoader"))
+            owned << font;
+    }
+    QCOMPARE(owned.size(), 2);
+    loader.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QObject> &font : qAsConst(owned))
+        QVERIFY(font.isNull());
 }
 
 QTEST_MAIN(TestThemeSwitch)

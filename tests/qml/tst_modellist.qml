@@ -31,6 +31,11 @@ Item {
         id: listComponent
         ModelList { x: 40; y: 60 }
     }
+    // As the right-hand panel has it: titled, 230 high.
+    Component {
+        id: titledListComponent
+        ModelList { x: 40; y: 60; width: 260; height: 230; title: "Model" }
+    }
     Component {
         id: treeComponent
         ModelsTree { width: 300; height: 200 }
@@ -254,6 +259,95 @@ Item {
             compare(list.visible, false)
             list.width = 11
             compare(list.visible, true)
+        }
+
+        // The shown text items of the tree whose text is name.
+        function shownTexts(node, name, out) {
+            if (!node)
+                return out
+            if (node.visible === false)
+                return out
+            if (node.text === name && node.textFormat === Text.PlainText)
+                out.push(node)
+            for (var i = 0; i < node.children.length; ++i)
+                shownTexts(node.children[i], name, out)
+            return out
+        }
+        // Every model of the scene has one row in the titled list, below the
+        // title row and inside the list's frame.
+        function checkRowsShown(list) {
+            var names = hostScene.modelNames
+            tryCompare(list, "_rows", names.length)
+            waitForRendering(list)
+            var tree = list.treeView
+            var treeTop = tree.mapToItem(list, 0, 0).y
+            var titleBottom = list.label.mapToItem(list, 0, 0).y + list.label.height
+            verify(treeTop >= titleBottom, "tree top " + treeTop + " under title bottom " + titleBottom)
+            for (var i = 0; i < names.length; ++i) {
+                var hits = shownTexts(tree, names[i], [])
+                compare(hits.length, 1, names[i])
+                var top = hits[0].mapToItem(list, 0, 0).y
+                verify(top >= treeTop, names[i] + " at " + top + " above the tree's top " + treeTop)
+                verify(top + hits[0].height <= treeTop + tree.height, names[i] + " below the tree")
+            }
+        }
+
+        function test_everySceneModelListed_data() {
+            return [
+                { tag: "2 models", shapes: ["cube", "sphere"], remove: [] },
+                { tag: "3 models", shapes: ["cube", "sphere", "cone"], remove: [] },
+                { tag: "5 models", shapes: ["cube", "sphere", "cone", "cylinder", "cube"], remove: [] },
+                { tag: "3 models, first deleted", shapes: ["cube", "sphere", "cone"], remove: [0] },
+                { tag: "3 models, middle deleted", shapes: ["cube", "sphere", "cone"], remove: [1] },
+                { tag: "4 models, two deleted", shapes: ["cube", "sphere", "cone", "cylinder"], remove: [0, 2] }
+            ]
+        }
+        function test_everySceneModelListed(data) {
+            hostScene.clear()
+            var list = createTemporaryObject(titledListComponent, root)
+            verify(hostSceneTree.attachList(list, false))
+            compare(list.model, hostSceneTree)
+            for (var i = 0; i < data.shapes.length; ++i)
+                hostScene.addModel(data.shapes[i])
+            compare(list.bLabelShow, false)
+            checkRowsShown(list)
+            if (data.remove.length > 0) {
+                hostScene.deleteRows(data.remove)
+                compare(hostScene.modelCount, data.shapes.length - data.remove.length)
+                checkRowsShown(list)
+            }
+            hostScene.clear()
+            tryCompare(list, "_rows", 0)
+            compare(list.bLabelShow, true)
+        }
+
+        // As the right-hand panel wires it: the list's selection and its
+        // deletions reach the scene through the host's loader with the
+        // list's model indexes.
+        function test_panelSelectsAndDeletesSceneModels() {
+            hostScene.clear()
+            var list = createTemporaryObject(titledListComponent, root)
+            verify(hostSceneTree.attachList(list, false))
+            var relay = function (indexs) { hostLoader.selects(indexs) }
+            list.selectModels.connect(relay)
+            hostScene.addModel("cube")
+            hostScene.addModel("sphere")
+            hostScene.addModel("cone")
+            checkRowsShown(list)
+            // The newest model is selected in the scene and in the list.
+            compare(Array.from(hostScene.selectedRows()), [2])
+            verify(marked(list, 2))
+            clickRow(list, 0)
+            tryCompare(hostScene, "selectedCount", 1)
+            compare(Array.from(hostScene.selectedRows()), [0])
+            verify(marked(list, 0) && !marked(list, 2))
+            hostLoader.remove(list.selectionModel.selectedIndexes)
+            compare(hostScene.modelCount, 2)
+            verify(String(hostScene.modelNames[0]).indexOf("sphere_") === 0)
+            verify(String(hostScene.modelNames[1]).indexOf("cone_") === 0)
+            checkRowsShown(list)
+            list.selectModels.disconnect(relay)
+            hostScene.clear()
         }
 
         function test_modelsTree() {

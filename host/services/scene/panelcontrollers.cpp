@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QModelIndex>
 #include <QTimer>
 
 #include <memory>
@@ -22,6 +23,31 @@ void setUp(HostServices &services)
     slice->setMachines(services.contextObject<MachineService>(QStringLiteral("hostMachines")));
     services.addContextObject(QStringLiteral("hostLoader"), loader);
     services.addContextObject(QStringLiteral("hostSliceControl"), slice);
+}
+
+// The model list hands over its selected model indexes (a list of them);
+// rows as numbers are taken too.
+QVariantList rowNumbers(const QVariant &rows)
+{
+    QVariantList values;
+    if (rows.userType() == qMetaTypeId<QModelIndexList>()) {
+        const QModelIndexList list = rows.value<QModelIndexList>();
+        for (const QModelIndex &index : list)
+            values << QVariant::fromValue(index);
+    } else {
+        values = rows.toList();
+    }
+    QVariantList numbers;
+    for (const QVariant &r : qAsConst(values)) {
+        if (r.userType() == qMetaTypeId<QModelIndex>()) {
+            const QModelIndex index = r.value<QModelIndex>();
+            if (index.isValid() && !numbers.contains(index.row()))
+                numbers << index.row();
+        } else {
+            numbers << r;
+        }
+    }
+    return numbers;
 }
 
 QStringList rowsText(const QVariantList &rows)
@@ -46,15 +72,16 @@ void LoaderControl::add()
     m_scene->addModel(QStringLiteral("cube"));
 }
 
-void LoaderControl::remove(const QVariantList &indexs)
+void LoaderControl::remove(const QVariant &indexs)
 {
-    qInfo("model list: delete rows %s", qPrintable(rowsText(indexs).join(QLatin1Char(','))));
-    m_scene->removeRows(indexs);
+    const QVariantList rows = rowNumbers(indexs);
+    qInfo("model list: delete rows %s", qPrintable(rowsText(rows).join(QLatin1Char(','))));
+    m_scene->removeRows(rows);
 }
 
-void LoaderControl::selects(const QVariantList &indexs)
+void LoaderControl::selects(const QVariant &indexs)
 {
-    m_scene->selectRows(indexs);
+    m_scene->selectRows(rowNumbers(indexs));
 }
 
 void LoaderControl::layoutAll()

@@ -19,8 +19,8 @@ public:
     LoaderControl(SceneModel *scene, HostShell *shell, QObject *parent = nullptr);
 
     Q_INVOKABLE void add();
-    Q_INVOKABLE void remove(const QVariantList &indexs);
-    Q_INVOKABLE void selects(const QVariantList &indexs);
+    Q_INVOKABLE void remove(const QVariant &indexs);
+    Q_INVOKABLE void selects(const QVariant &indexs);
     Q_INVOKABLE void layoutAll();
     Q_INVOKABLE void gotoSupportTab();
     // True while deletions are to be confirmed; writeReg(false) stops it

@@ -186,9 +186,23 @@ void SceneTreeModel::setSliceCommand(Command *command)
     m_slice = command;
 }
 
+void SceneTreeModel::follow()
+{
+    if (m_following) {
+        m_followAgain = true;
+        return;
+    }
+    m_following = true;
+    do {
+        m_followAgain = false;
+        followOnce();
+    } while (m_followAgain);
+    m_following = false;
+}
+
 // Brings the rows in line with the scene: appended names become inserted
 // rows, names gone from the list removed rows; anything else resets.
-void SceneTreeModel::follow()
+void SceneTreeModel::followOnce()
 {
     const QStringList names = m_scene->modelNames();
     const QList<int> selected = m_scene->selectedRows();

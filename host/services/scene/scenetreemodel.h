@@ -76,6 +76,7 @@ private slots:
 
 private:
     void follow();
+    void followOnce();
     void pushSelection();
 
     SceneModel *m_scene;
@@ -85,4 +86,8 @@ private:
     QPointer<QObject> m_list;
     QPointer<QItemSelectionModel> m_selection;
     bool m_pushing = false;
+    // A scene change reported while the rows are being brought in line
+    // (a list answering a removal with a new selection) is followed after.
+    bool m_following = false;
+    bool m_followAgain = false;
 };
