@@ -53,6 +53,7 @@ Window {
     // The title bar and the hub, once the bundle has them.
     readonly property var titleBar: titleBar
     readonly property var hub: hub
+    readonly property var commandTools: commandTools
     property bool firstFrameDone: false
     property bool menusBuilt: false
     function initMenus() {
@@ -260,9 +261,17 @@ Window {
             titleBarHost: titleBarHost
         }
 
+        // View > Command Tool Bar, under the title bar while checked.
+        CommandTools {
+            id: commandTools
+            anchors.top: titleBar.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+        }
+
         Item {
             id: workArea
-            anchors.top: titleBar.bottom
+            anchors.top: commandTools.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom

@@ -1701,6 +1701,10 @@
         <translation>寬工具列</translation>
     </message>
     <message>
+        <source>Command Tool Bar</source>
+        <translation>命令工具列</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation>模型</translation>
     </message>

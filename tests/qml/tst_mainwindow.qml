@@ -174,5 +174,57 @@ Item {
             verify(strip.item.visible)
             hostScene.clear()
         }
+
+        // View > Command Tool Bar: off at first; while checked a bar of
+        // commands under the title bar, the work area below it; a click runs
+        // the button's command, except while the menus are locked.
+        function test_commandToolBar() {
+            var slot = win.commandTools
+            var bar = win.titleBar.item
+            var work = findNamed(win.contentItem, "sceneView")
+            function workTop() { return work.mapToItem(null, 0, 0).y }
+            var barBottom = bar.mapToItem(null, 0, 0).y + bar.height
+            hostShell.mode = "fdm"
+            verify(slot.toggleCommand && slot.toggleCommand.checkable)
+            verify(!slot.toggleCommand.checked)
+            compare(slot.item, null)
+            compare(slot.height, 0)
+            compare(workTop(), barBottom)
+
+            slot.toggleCommand.execute()
+            tryVerify(function () { return slot.item !== null })
+            verify(slot.visible)
+            verify(slot.height > 0)
+            compare(slot.mapToItem(null, 0, 0).y, barBottom)
+            compare(workTop(), barBottom + slot.height)
+
+            var list = slot.item.buttons
+            compare(list.count, slot.entries.length)
+            for (var i = 0; i < slot.entries.length; ++i)
+                compare(slot.commands.get(i).item.objectName, slot.entries[i].command)
+            var open = -1
+            for (var j = 0; j < slot.entries.length; ++j)
+                if (slot.entries[j].command === "file.open")
+                    open = j
+            verify(open >= 0)
+            hostScene.clear()
+            var button = list.itemAtIndex(open)
+            verify(button)
+            mouseClick(button, 20, button.height / 2)
+            compare(hostScene.modelCount, 1)
+
+            Constants.bMenuBarEnabled = false
+            mouseClick(button, 20, button.height / 2)
+            compare(hostScene.modelCount, 1)
+            Constants.bMenuBarEnabled = true
+            mouseClick(button, 20, button.height / 2)
+            compare(hostScene.modelCount, 2)
+
+            slot.toggleCommand.execute()
+            tryVerify(function () { return slot.item === null })
+            compare(slot.height, 0)
+            compare(workTop(), barBottom)
+            hostScene.clear()
+        }
     }
 }
