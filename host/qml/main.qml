@@ -393,12 +393,18 @@ Window {
             }
             HostSlot {
                 id: zSlider
+                objectName: "zSliderSlot"
                 component: "ZSliderPreview"
                 visible: mode === "preview"
                 anchors.right: previewPanel.left
                 anchors.rightMargin: 30
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: -60
+                // A little above the middle, but below the view cube and its
+                // home button, which stand over the same edge; shorter in a
+                // low window.
+                readonly property real fullHeight: 400
+                y: Math.max((parent.height - fullHeight) / 2 - 60,
+                            viewCorner.item ? viewCorner.y + viewCorner.height + 12 : 0)
+                height: Math.max(100, Math.min(fullHeight, parent.height - y - 20))
                 onLoaded: {
                     item.myRealTo = Qt.binding(function() { return Math.max(1, hostPreview.layers - 1) })
                     item.mySecond.value = hostPreview.currentLayer
