@@ -54,6 +54,7 @@ Window {
     readonly property var titleBar: titleBar
     readonly property var hub: hub
     readonly property var commandTools: commandTools
+    readonly property var resizeItem: resizeItem
     property bool firstFrameDone: false
     property bool menusBuilt: false
     function initMenus() {
@@ -195,6 +196,8 @@ Window {
         component: "ResizeItem"
         anchors.fill: parent
         z: 1000
+        // This window, whichever window the context names.
+        onLoaded: assign("targetWindow", mainWindow)
     }
 
     Item {
