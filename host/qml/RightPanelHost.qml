@@ -135,6 +135,10 @@ HostSlot {
             slot.loadManagedPrinter()
         }
         function onManagerMachineChange(name) {
+            // The closed manager's list echoes its model (the first printer)
+            // when the printers change: that is no choice of the user's.
+            if (!slot.item.managerPrinter.visible)
+                return
             if (slot.machines && name !== "" && name !== slot.machines.managedName) {
                 slot.machines.manage(name)
                 slot.loadManagedPrinter()

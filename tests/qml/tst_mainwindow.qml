@@ -312,5 +312,38 @@ Item {
             tryVerify(function () { return corner.enabled })
             bar.isMaxed = wasMaxed
         }
+
+        // The title bar of the real window: a double click maximises and
+        // restores without dragging; dragging a maximised window restores it.
+        function test_titleBarWindowRules() {
+            var bar = win.titleBar.item
+            var drag = findNamed(bar, "titleDragArea")
+            verify(drag)
+            var wasMaxed = bar.isMaxed
+            bar.isMaxed = false
+            win.visibility = Window.Windowed
+            tryCompare(win, "visibility", Window.Windowed)
+            var x = bar.width / 2, y = bar.height / 2
+            verify(bar.childAt(x, y) === drag, "an empty place of the title bar")
+            var at = Qt.point(win.x, win.y)
+            mouseDoubleClickSequence(drag, x, y)
+            tryCompare(win, "visibility", Window.Maximized)
+            verify(bar.isMaxed)
+            mousePress(drag, x, y)
+            mouseMove(drag, x + 30, y + 10)
+            mouseRelease(drag, x + 30, y + 10)
+            tryCompare(win, "visibility", Window.Windowed)
+            verify(!bar.isMaxed)
+            mouseDoubleClickSequence(drag, x, y)
+            tryCompare(win, "visibility", Window.Maximized)
+            mouseDoubleClickSequence(drag, x, y)
+            tryCompare(win, "visibility", Window.Windowed)
+            verify(!bar.isMaxed)
+            win.x = at.x
+            win.y = at.y
+            win.width = 1600
+            win.height = 900
+            bar.isMaxed = wasMaxed
+        }
     }
 }
