@@ -78,10 +78,11 @@ HostSlot {
 
     onLoaded: {
         // The model list shows the scene; its import and deletion go through
-        // the panel (deletions are confirmed first).
+        // the panel (deletions are confirmed first). The loader first: a
+        // scene that has a selection already reports it as the list fills.
+        item.loadercontrol = hostLoader
         if (typeof hostSceneTree !== "undefined")
             hostSceneTree.attachList(item.modelList, false)
-        item.loadercontrol = hostLoader
         item.slicercontrol = sliceControl
         item.managerFdmvisable = true
         item.selectMachine.model = Qt.binding(function () { return slot.machines ? slot.machines.printers : [] })
@@ -134,6 +135,10 @@ HostSlot {
             slot.loadManagedPrinter()
         }
         function onManagerMachineChange(name) {
+            // The closed manager's list echoes its model (the first printer)
+            // when the printers change: that is no choice of the user's.
+            if (!slot.item.managerPrinter.visible)
+                return
             if (slot.machines && name !== "" && name !== slot.machines.managedName) {
                 slot.machines.manage(name)
                 slot.loadManagedPrinter()

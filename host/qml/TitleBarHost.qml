@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQml 2.15
-import Qt.labs.settings 1.0
 import "titlebar"
 
 // What the host does with the title bar's signals: the cloud account, the
@@ -17,19 +16,9 @@ Item {
     // Only the real host runs the first start (a test loading the window does not).
     property bool realHost: typeof hostScreenshot !== "undefined"
 
-    // Kept across starts by the real host only.
-    Loader {
-        id: marksLoader
-        active: realHost && !screenshot
-        sourceComponent: Component {
-            Settings {
-                category: "firstStart"
-                property bool done: false
-            }
-        }
-    }
-    readonly property var marks: marksLoader.item ? marksLoader.item : ({ done: false })
-    readonly property bool firstStartDone: marks.done
+    // Whether the first-start chain has run: kept with the preferences in
+    // the configuration folder, so that a new configuration starts anew.
+    readonly property bool firstStartDone: typeof hostPreferences !== "undefined" && !hostPreferences.firstStart
 
     function dialogOf(holder) { return bar && bar[holder] ? bar[holder].get() : null }
 
@@ -76,7 +65,7 @@ Item {
     // A benchmark run measures a usual start.
     readonly property bool benchmark: typeof hostBenchmark !== "undefined" && hostBenchmark
     function firstStart() {
-        if (!realHost || screenshot || benchmark || marks.done || !bar)
+        if (!realHost || screenshot || benchmark || firstStartDone || !bar)
             return false
         return bar.startFirstConfig()
     }
@@ -104,12 +93,10 @@ Item {
                 hostShell.notify(qsTr("The printer manager is not available"), true)
         }
         function onShowAddPrinterDlg() {
-            if (!marks.done) {
-                marks.done = true
-                // Later starts go on to the update check.
-                if (host.realHost && !host.screenshot && hostPreferences.firstStart)
-                    hostApp.setFirstStartDone()
-            }
+            // The end of the chain; later starts skip it and go on to the
+            // update check.
+            if (host.realHost && !host.screenshot && !host.firstStartDone)
+                hostApp.setFirstStartDone()
             if (host.machines && host.machines.printers.length === 0)
                 host.bar.showAddDlg()
         }

@@ -54,6 +54,8 @@ Window {
     // The title bar and the hub, once the bundle has them.
     readonly property var titleBar: titleBar
     readonly property var hub: hub
+    readonly property var commandTools: commandTools
+    readonly property var resizeItem: resizeItem
     property bool firstFrameDone: false
     property bool menusBuilt: false
     function initMenus() {
@@ -197,6 +199,8 @@ Window {
         component: "ResizeItem"
         anchors.fill: parent
         z: 1000
+        // This window, whichever window the context names.
+        onLoaded: assign("targetWindow", mainWindow)
     }
 
     Item {
@@ -263,9 +267,17 @@ Window {
             titleBarHost: titleBarHost
         }
 
+        // View > Command Tool Bar, under the title bar while checked.
+        CommandTools {
+            id: commandTools
+            anchors.top: titleBar.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+        }
+
         Item {
             id: workArea
-            anchors.top: titleBar.bottom
+            anchors.top: commandTools.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -387,12 +399,18 @@ Window {
             }
             HostSlot {
                 id: zSlider
+                objectName: "zSliderSlot"
                 component: "ZSliderPreview"
                 visible: mode === "preview"
                 anchors.right: previewPanel.left
                 anchors.rightMargin: 30
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: -60
+                // A little above the middle, but below the view cube and its
+                // home button, which stand over the same edge; shorter in a
+                // low window.
+                readonly property real fullHeight: 400
+                y: Math.max((parent.height - fullHeight) / 2 - 60,
+                            viewCorner.item ? viewCorner.y + viewCorner.height + 12 : 0)
+                height: Math.max(100, Math.min(fullHeight, parent.height - y - 20))
                 onLoaded: {
                     item.myRealTo = Qt.binding(function() { return Math.max(1, hostPreview.layers - 1) })
                     item.mySecond.value = hostPreview.currentLayer

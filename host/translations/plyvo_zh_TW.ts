@@ -1768,6 +1768,10 @@
         <translation>寬工具列</translation>
     </message>
     <message>
+        <source>Command Tool Bar</source>
+        <translation>命令工具列</translation>
+    </message>
+    <message>
         <source>Model</source>
         <translation>模型</translation>
     </message>

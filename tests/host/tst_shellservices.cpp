@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Preferences, projects, release notes, the saving interval and the
 // language switch of the host.
+#include "cloudaccount.h"
 #include "commandcatalogue.h"
 #include "hostapp.h"
 #include "hostjobs.h"
 #include "hostservices.h"
 #include "hostshell.h"
 #include "languageswitch.h"
+#include "machineservice.h"
 #include "preferences.h"
 #include "projectstore.h"
 #include "scenemodel.h"
@@ -251,6 +253,72 @@ private slots:
         QCOMPARE(services.contextObject<LanguageSwitch>("hostLanguage")->language(), 1);
         QCOMPARE(services.commands()->command("file.new")->name(), QString::fromUtf8("新建项目"));
         services.contextObject<LanguageSwitch>("hostLanguage")->setLanguage(0);
+    }
+
+    // What a new user chooses at the first start and after it (language,
+    // region, printers, theme, a saved project) is there at the next start,
+    // which skips the first-start chain; a new configuration folder starts
+    // anew.
+    void nextStartKeepsTheChoices()
+    {
+        QDir(m_projects.path()).removeRecursively();
+        QDir().mkpath(m_projects.path());
+        const QByteArray printersSet = qgetenv("PLYVO_PRINTERS");
+        qunsetenv("PLYVO_PRINTERS");
+        QStringList printers;
+        {
+            HostServices services({QString(), QString(), false});
+            auto *preferences = services.contextObject<Preferences>("hostPreferences");
+            QVERIFY(preferences->firstStart());
+            QVERIFY(services.contextObject<LanguageSwitch>("hostLanguage")->setLanguage(1));
+            auto *account = services.contextObject<CloudAccount>("hostCloudAccount");
+            QCOMPARE(account->serverType(), 0);
+            account->setServerType(1);
+            auto *machines = services.contextObject<MachineService>("hostMachines");
+            QCOMPARE(machines->addPrinter("Plyvo Mini S3"), QString("Plyvo Mini S3"));
+            QCOMPARE(machines->addPrinter("Plyvo Mini S3"), QString("Plyvo Mini S3 (2)"));
+            QVERIFY(machines->setCurrent("Plyvo Mini S3"));
+            printers = machines->printers();
+            services.shell()->setTheme(1);
+            services.contextObject<HostApp>("hostApp")->setFirstStartDone();
+            services.scene()->addModel("cube");
+            services.receiver()->saveProject("first");
+        }
+        {
+            HostServices services({QString(), QString(), false});
+            QVERIFY(!services.contextObject<Preferences>("hostPreferences")->firstStart());
+            QCOMPARE(services.contextObject<LanguageSwitch>("hostLanguage")->language(), 1);
+            QCOMPARE(services.contextObject<CloudAccount>("hostCloudAccount")->serverType(), 1);
+            auto *machines = services.contextObject<MachineService>("hostMachines");
+            QCOMPARE(machines->printers(), printers);
+            QCOMPARE(machines->currentName(), QString("Plyvo Mini S3"));
+            QCOMPARE(services.shell()->theme(), 1);
+            auto *projects = services.contextObject<ProjectStore>("hostProjects");
+            QCOMPARE(projects->recent().value(0), projects->pathOf("first"));
+            QVERIFY(projects->open("first"));
+            QCOMPARE(services.scene()->modelNames(), QStringList {"cube_1"});
+            // A printer the catalogue no longer has is left out, not half made.
+            machines->restorePrinters({"Plyvo Gone X\tgone", "Plyvo Mini S1\tmine"}, "gone");
+            QCOMPARE(machines->printers(), QStringList {"mine"});
+            QCOMPARE(machines->currentName(), QString("mine"));
+            services.contextObject<LanguageSwitch>("hostLanguage")->setLanguage(0);
+        }
+        // The --printers option sets the printers of its run.
+        {
+            qputenv("PLYVO_PRINTERS", "0");
+            HostServices services({QString(), QString(), false});
+            QVERIFY(services.contextObject<MachineService>("hostMachines")->printers().isEmpty());
+            qunsetenv("PLYVO_PRINTERS");
+        }
+        // Another configuration folder: a new user.
+        QTemporaryDir fresh;
+        qputenv("PLYVO_CONFIG_DIR", fresh.path().toLocal8Bit());
+        HostServices services({QString(), QString(), false});
+        QVERIFY(services.contextObject<Preferences>("hostPreferences")->firstStart());
+        QCOMPARE(services.contextObject<CloudAccount>("hostCloudAccount")->serverType(), 0);
+        QCOMPARE(services.contextObject<MachineService>("hostMachines")->printers().size(), 1);
+        if (!printersSet.isNull())
+            qputenv("PLYVO_PRINTERS", printersSet);
     }
 };
 

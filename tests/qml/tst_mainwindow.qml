@@ -174,5 +174,176 @@ Item {
             verify(strip.item.visible)
             hostScene.clear()
         }
+
+        // View > Command Tool Bar: off at first; while checked a bar of
+        // commands under the title bar, the work area below it; a click runs
+        // the button's command, except while the menus are locked.
+        function test_commandToolBar() {
+            var slot = win.commandTools
+            var bar = win.titleBar.item
+            var work = findNamed(win.contentItem, "sceneView")
+            function workTop() { return work.mapToItem(null, 0, 0).y }
+            var barBottom = bar.mapToItem(null, 0, 0).y + bar.height
+            hostShell.mode = "fdm"
+            verify(slot.toggleCommand && slot.toggleCommand.checkable)
+            verify(!slot.toggleCommand.checked)
+            compare(slot.item, null)
+            compare(slot.height, 0)
+            compare(workTop(), barBottom)
+
+            slot.toggleCommand.execute()
+            tryVerify(function () { return slot.item !== null })
+            verify(slot.visible)
+            verify(slot.height > 0)
+            compare(slot.mapToItem(null, 0, 0).y, barBottom)
+            compare(workTop(), barBottom + slot.height)
+
+            var list = slot.item.buttons
+            compare(list.count, slot.entries.length)
+            for (var i = 0; i < slot.entries.length; ++i)
+                compare(slot.commands.get(i).item.objectName, slot.entries[i].command)
+            var open = -1
+            for (var j = 0; j < slot.entries.length; ++j)
+                if (slot.entries[j].command === "file.open")
+                    open = j
+            verify(open >= 0)
+            hostScene.clear()
+            var button = list.itemAtIndex(open)
+            verify(button)
+            mouseClick(button, 20, button.height / 2)
+            compare(hostScene.modelCount, 1)
+
+            Constants.bMenuBarEnabled = false
+            mouseClick(button, 20, button.height / 2)
+            compare(hostScene.modelCount, 1)
+            Constants.bMenuBarEnabled = true
+            mouseClick(button, 20, button.height / 2)
+            compare(hostScene.modelCount, 2)
+
+            slot.toggleCommand.execute()
+            tryVerify(function () { return slot.item === null })
+            compare(slot.height, 0)
+            compare(workTop(), barBottom)
+            hostScene.clear()
+        }
+
+        // Help > Wizard and F1: the tour over the whole window, the window's
+        // controls and shortcuts locked meanwhile, no second tour.
+        function test_tourOverTheWindow() {
+            var bar = win.titleBar.item
+            tryVerify(function () { return bar.wizardPages !== null })
+            if (hostShell.componentUrl("CusWizard") === "")
+                skip("the bundle has no tour")
+            hostShell.mode = "fdm"
+            win.requestActivate()
+            tryCompare(win, "active", true)
+            win.contentItem.forceActiveFocus()
+            // (a window just activated may let a first key pass by)
+            tryVerify(function () {
+                keyClick(Qt.Key_F1)
+                return bar.wizard !== null
+            })
+            var tour = bar.wizard
+            compare(tour.parent, win.contentItem)
+            compare(tour.width, win.contentItem.width)
+            compare(tour.height, win.contentItem.height)
+            verify(tour.visible)
+            compare(Constants.bMenuBarEnabled, false)
+            compare(Constants.bLeftToolBarEnabled, false)
+            compare(Constants.bRightPanelEnabled, false)
+            // Neither F1 nor the menu entry starts another; Ctrl+P slices nothing.
+            keyClick(Qt.Key_F1)
+            run("app:wizard")
+            verify(bar.wizard === tour)
+            hostScene.clear()
+            hostScene.addModel("cube")
+            keyClick(Qt.Key_P, Qt.ControlModifier)
+            verify(!hostSlicer.busy)
+            compare(hostShell.mode, "fdm")
+            tour.wizardFinished()
+            tryCompare(bar, "wizard", null)
+            compare(Constants.bMenuBarEnabled, true)
+            compare(Constants.bLeftToolBarEnabled, true)
+            hostScene.clear()
+        }
+
+        // The window's border: a drag resizes a windowed window, never below
+        // its minimum; a maximised one keeps its size.
+        function test_resizeTheWindow() {
+            var resize = win.resizeItem.item
+            verify(resize)
+            verify(resize.targetWindow === win)
+            var bar = win.titleBar.item
+            var wasMaxed = bar.isMaxed
+            bar.isMaxed = false
+            win.visibility = Window.Windowed
+            tryCompare(win, "visibility", Window.Windowed)
+            win.width = 1600
+            win.height = 900
+            var corner = findNamed(resize, "resize_bottomRight")
+            verify(corner && corner.enabled)
+            var w0 = win.width, h0 = win.height
+            mousePress(corner, 2, 2)
+            mouseMove(corner, 42, 32)
+            mouseRelease(corner, 42, 32)
+            tryCompare(win, "width", w0 + 40)
+            compare(win.height, h0 + 30)
+            var right = findNamed(resize, "resize_right")
+            mousePress(right, 2, 10)
+            mouseMove(right, -5000, 10)
+            mouseRelease(right, -5000, 10)
+            tryCompare(win, "width", win.minimumWidth)
+            win.width = w0
+            win.height = h0
+            tryCompare(win, "width", w0)
+
+            win.visibility = Window.Maximized
+            tryCompare(win, "visibility", Window.Maximized)
+            verify(!corner.enabled)
+            var w1 = win.width
+            mousePress(corner, 2, 2)
+            mouseMove(corner, 42, 32)
+            mouseRelease(corner, 42, 32)
+            compare(win.width, w1)
+            win.visibility = Window.Windowed
+            tryCompare(win, "visibility", Window.Windowed)
+            win.width = w0
+            win.height = h0
+            tryVerify(function () { return corner.enabled })
+            bar.isMaxed = wasMaxed
+        }
+
+        // The title bar of the real window: a double click maximises and
+        // restores without dragging; dragging a maximised window restores it.
+        function test_titleBarWindowRules() {
+            var bar = win.titleBar.item
+            var drag = findNamed(bar, "titleDragArea")
+            verify(drag)
+            var wasMaxed = bar.isMaxed
+            bar.isMaxed = false
+            win.visibility = Window.Windowed
+            tryCompare(win, "visibility", Window.Windowed)
+            var x = bar.width / 2, y = bar.height / 2
+            verify(bar.childAt(x, y) === drag, "an empty place of the title bar")
+            var at = Qt.point(win.x, win.y)
+            mouseDoubleClickSequence(drag, x, y)
+            tryCompare(win, "visibility", Window.Maximized)
+            verify(bar.isMaxed)
+            mousePress(drag, x, y)
+            mouseMove(drag, x + 30, y + 10)
+            mouseRelease(drag, x + 30, y + 10)
+            tryCompare(win, "visibility", Window.Windowed)
+            verify(!bar.isMaxed)
+            mouseDoubleClickSequence(drag, x, y)
+            tryCompare(win, "visibility", Window.Maximized)
+            mouseDoubleClickSequence(drag, x, y)
+            tryCompare(win, "visibility", Window.Windowed)
+            verify(!bar.isMaxed)
+            win.x = at.x
+            win.y = at.y
+            win.width = 1600
+            win.height = 900
+            bar.isMaxed = wasMaxed
+        }
     }
 }

@@ -70,5 +70,41 @@ Item {
             hostPreview.sliceMainOp("unpreview")
             w.close()
         }
+
+        // The Z slider and the view cube's corner share the view's right
+        // edge: the slider starts below the home button and stays in the
+        // view, at the usual and at the smallest window height.
+        function test_zSliderClearOfViewCorner() {
+            // (a window made over a scene with a selection: nothing in the log)
+            hostScene.addModel("cube")
+            verify(hostScene.selectedCount > 0)
+            var c = Qt.createComponent("qrc:/host/qml/main.qml")
+            compare(c.status, Component.Ready, c.errorString())
+            var w = createTemporaryObject(c, root, { width: 1600, height: 900 })
+            w.show()
+            tryCompare(w, "visible", true)
+            hostScene.clear()
+            hostScene.addModel("cube")
+            hostPreview.sliceMainOp("slice")
+            tryCompare(hostShell, "mode", "preview", 10000)
+            var slider = findNamed(w.contentItem, "zSliderSlot")
+            verify(slider && slider.item)
+            tryVerify(function () { return findNamed(w.contentItem, "viewHomeButton") !== null })
+            var home = findNamed(w.contentItem, "viewHomeButton")
+            var work = slider.parent
+            var heights = [900, w.minimumHeight]
+            for (var i = 0; i < heights.length; ++i) {
+                w.height = heights[i]
+                tryCompare(w, "height", heights[i])
+                var h = home.mapToItem(work, 0, 0)
+                var s = slider.mapToItem(work, 0, 0)
+                var apart = s.y >= h.y + home.height || s.x >= h.x + home.width || s.x + slider.width <= h.x
+                verify(apart, "slider at " + s.x + "," + s.y + " home at " + h.x + "," + h.y)
+                verify(s.y + slider.height <= work.height, s.y + slider.height + " within " + work.height)
+                compare(slider.item.height, slider.height)
+            }
+            hostPreview.sliceMainOp("unpreview")
+            w.close()
+        }
     }
 }

@@ -133,4 +133,34 @@ TestCase {
         if (!data.oversized)
             tryCompare(panel, "enableSlice", true, 10000, "the host frees the button when the slice ends")
     }
+
+    // The closed printer manager's list follows the printers; the current
+    // printer stays the user's choice.
+    function test_closedManagerKeepsTheCurrentPrinter() {
+        var before = hostMachines.printers.slice()
+        var a = hostMachines.addPrinter("Plyvo Mini S2")
+        var b = hostMachines.addPrinter("Plyvo Mini S3")
+        verify(a !== "" && b !== "")
+        verify(hostMachines.setCurrent(b))
+        verify(!panel.managerPrinter.visible)
+        // The first of the list goes: the manager's list now starts with another.
+        var first = hostMachines.printers[0]
+        verify(first !== b)
+        hostMachines.deletePrinter(first)
+        compare(hostMachines.currentName, b)
+        // Within the open manager, a pick in its list is followed.
+        verify(host.showPrinterManager())
+        tryCompare(panel.managerPrinter, "visible", true)
+        compare(hostMachines.managedName, b)
+        panel.managerMachineChange(hostMachines.printers[0])
+        compare(hostMachines.managedName, hostMachines.printers[0])
+        compare(hostMachines.currentName, hostMachines.printers[0])
+        panel.managerPrinter.close()
+        hostMachines.deletePrinter(b)
+        if (hostMachines.printers.indexOf(a) >= 0)
+            hostMachines.deletePrinter(a)
+        for (var i = 0; i < before.length; ++i)
+            if (hostMachines.printers.indexOf(before[i]) < 0)
+                hostMachines.addPrinter(before[i])
+    }
 }

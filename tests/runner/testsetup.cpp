@@ -4,12 +4,14 @@
 #include "hostservices.h"
 #include "languageswitch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -50,6 +52,16 @@ void TestSetup::applicationAvailable()
     static QTemporaryDir cloudState;
     if (qEnvironmentVariableIsEmpty("PLYVO_CLOUD_STATE_DIR") && cloudState.isValid())
         qputenv("PLYVO_CLOUD_STATE_DIR", cloudState.path().toLocal8Bit());
+    // Qt's own QML parts keep settings too (the file dialog its side bar):
+    // they need an organisation, as in the host, and write into a folder of
+    // the run rather than the user's configuration.
+    if (QCoreApplication::organizationName().isEmpty())
+        QCoreApplication::setOrganizationName(QStringLiteral("Plyvo"));
+    static QTemporaryDir settings;
+    if (settings.isValid()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    }
 }
 
 void TestSetup::qmlEngineAvailable(QQmlEngine *engine)

@@ -3,7 +3,10 @@
 
 #include "hostservices.h"
 #include "hostshell.h"
+#include "preferences.h"
 #include "profilemodel.h"
+
+#include <QSettings>
 
 namespace {
 const QStringList &machineKeys()
@@ -42,6 +45,28 @@ void setUp(HostServices &services)
 {
     auto *machines = new MachineService(services.shell(), services.profiles(), &services);
     services.addContextObject(QStringLiteral("hostMachines"), machines);
+    // The user's printers are kept in the configuration folder with the
+    // preferences, unless the --printers option sets them for this run.
+    auto *preferences = services.contextObject<Preferences>(QStringLiteral("hostPreferences"));
+    if (!preferences || preferences->fileName().isEmpty() || qEnvironmentVariableIsSet("PLYVO_PRINTERS"))
+        return;
+    const QString file = preferences->fileName();
+    {
+        QSettings kept(file, QSettings::IniFormat);
+        if (kept.contains(QStringLiteral("printers/list")))
+            machines->restorePrinters(kept.value(QStringLiteral("printers/list")).toStringList(),
+                                      kept.value(QStringLiteral("printers/current")).toString());
+    }
+    auto store = [machines, file] {
+        QSettings kept(file, QSettings::IniFormat);
+        kept.setValue(QStringLiteral("printers/list"), machines->keptPrinters());
+        kept.setValue(QStringLiteral("printers/current"), machines->currentName());
+        kept.sync();
+        if (kept.status() != QSettings::NoError)
+            qWarning("printers not written to %s", qPrintable(file));
+    };
+    QObject::connect(machines, &MachineService::printersChanged, machines, store);
+    QObject::connect(machines, &MachineService::currentChanged, machines, store);
 }
 } // namespace
 
@@ -136,6 +161,43 @@ QVariantMap MachineService::settings(const QString &name) const
 QVariant MachineService::settingValue(const QString &name, const QString &key) const
 {
     return settings(name).value(key);
+}
+
+QStringList MachineService::keptPrinters() const
+{
+    QStringList kept;
+    for (const Printer &p : m_printers)
+        kept << p.model + QLatin1Char('\t') + p.name;
+    return kept;
+}
+
+void MachineService::restorePrinters(const QStringList &kept, const QString &current)
+{
+    QVector<Printer> printers;
+    QStringList names;
+    for (const QString &entry : kept) {
+        const QString model = entry.section(QLatin1Char('\t'), 0, 0);
+        const QString name = entry.section(QLatin1Char('\t'), 1).trimmed();
+        const QVariantMap info = m_shell ? m_shell->printerInfo(model) : QVariantMap();
+        if (info.isEmpty() || name.isEmpty() || names.contains(name)) {
+            qInfo("kept printer entry left out: %s", qPrintable(entry));
+            continue;
+        }
+        names << name;
+        printers.append({name, model, defaults(info)});
+    }
+    m_printers = printers;
+    m_current = -1;
+    if (!m_managed.isEmpty()) {
+        m_managed.clear();
+        m_pending.clear();
+        emit managedChanged();
+    }
+    emit printersChanged();
+    if (!setCurrent(current) && !setCurrentIndex(0)) {
+        followCurrent();
+        emit currentChanged();
+    }
 }
 
 QString MachineService::addPrinter(const QString &catalogueName)

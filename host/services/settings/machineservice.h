@@ -62,6 +62,12 @@ public:
     // The build volume of the current printer (mm); 0 without a printer.
     Q_INVOKABLE double volume(const QString &axis) const;
 
+    // The printers as kept between starts: "catalogue name<TAB>name" each.
+    QStringList keptPrinters() const;
+    // Replaces the printers by kept ones (entries of unknown printers are
+    // left out) and makes `current` the current one, else the first.
+    void restorePrinters(const QStringList &kept, const QString &current);
+
 signals:
     void printersChanged();
     void currentChanged();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "hostapp.h"
 
+#include "cloudaccount.h"
 #include "hostservices.h"
 #include "hostshell.h"
 #include "languageswitch.h"
@@ -208,6 +209,17 @@ void setUpHostApp(HostServices &services)
     if (!app->loadReleaseNotes(QStringLiteral(":/host/data/releasenotes.json")))
         services.addProblem(QStringLiteral("The release notes could not be read"));
     app->applyPreferences();
+    // The cloud region (first start, sign-in dialog) is kept with the
+    // preferences, as the language and the theme are.
+    if (auto *account = services.contextObject<CloudAccount>(QStringLiteral("hostCloudAccount"))) {
+        account->setServerType(preferences->region());
+        QObject::connect(account, &CloudAccount::serverTypeChanged, app, [app, account, preferences] {
+            if (preferences->region() == account->serverType())
+                return;
+            preferences->setRegion(account->serverType());
+            app->storePreferences();
+        });
+    }
     services.addContextObject(QStringLiteral("hostPreferences"), preferences);
     services.addContextObject(QStringLiteral("hostProjects"), projects);
     services.addContextObject(QStringLiteral("hostLanguage"), language);

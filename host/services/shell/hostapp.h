@@ -61,8 +61,11 @@ signals:
     // File > Recent Projects: the host's QML offers ProjectStore::recent.
     void recentProjectsRequested();
 
-private:
+public:
+    // Writes the preferences and the recent projects to the configuration folder.
     void storePreferences();
+
+private:
 
     HostShell *m_shell;
     HostReceiver *m_receiver;
