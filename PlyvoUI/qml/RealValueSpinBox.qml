@@ -127,7 +127,9 @@ SpinBox {
     bottomPadding: 0
     // The form label just before the control, looked up once it is made.
     property var _labelItem: null
-    Component.onCompleted: _labelItem = ControlStyle.labelItemBefore(control)
+    // (in the next turn, once its siblings exist; no Component handler: a
+    // control that goes with a popup must not hold one)
+    readonly property bool _labelLookup: { Qt.callLater(function () { if (control) control._labelItem = ControlStyle.labelItemBefore(control) }); return true }
     Accessible.name: ControlStyle.accessibleName(accessibleName, (_labelItem ? _labelItem.text : ""), "", "")
     Accessible.description: unitLabel.text
 

@@ -27,10 +27,9 @@ CheckBox {
     // style would see its label grow while it measures itself (a binding loop).
     property string _caption: ""
     onTextChanged: captionLater.restart()
-    Component.onCompleted: {
-        _caption = text
-        _labelItem = ControlStyle.labelItemBefore(control)
-    }
+    Component.onCompleted: _caption = text
+    // (in the next turn, once its siblings exist)
+    readonly property bool _labelLookup: { Qt.callLater(function () { if (control) control._labelItem = ControlStyle.labelItemBefore(control) }); return true }
     // Goes with the check box: a caption change of a box that is destroyed
     // meanwhile is dropped.
     Timer {

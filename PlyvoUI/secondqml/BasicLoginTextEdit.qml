@@ -44,7 +44,9 @@ TextField {
     verticalAlignment: TextInput.AlignVCenter
     // The form label just before the control, looked up once it is made.
     property var _labelItem: null
-    Component.onCompleted: _labelItem = ControlStyle.labelItemBefore(control)
+    // (in the next turn, once its siblings exist; no Component handler: a
+    // control that goes with a popup must not hold one)
+    readonly property bool _labelLookup: { Qt.callLater(function () { if (control) control._labelItem = ControlStyle.labelItemBefore(control) }); return true }
     Accessible.name: ControlStyle.accessibleName(accessibleName, (_labelItem ? _labelItem.text : ""), strToolTip, placeholderText)
     Accessible.description: ControlStyle.accessibleDescription(Accessible.name, strToolTip)
 
