@@ -76,8 +76,25 @@ Window {
                 return false
         return true
     }
+    // The view cube's 3D scene is made once the owned dialogs exist (or the
+    // window has no title bar or hub), in the frame after: the dialogs are
+    // made in small steps between frames, and the cube's creation and first
+    // drawing, which hold one frame long, would stall them.
+    readonly property bool ownedDialogsDone: firstFrameDone && (!titleBar.item || !hub.item || dialogsCreated())
+    property bool cubeDue: false
+    function startCube() { cubeDue = true }
+    onOwnedDialogsDoneChanged: {
+        if (ownedDialogsDone)
+            update() // an idle window draws no frame by itself
+    }
+    Connections {
+        target: mainWindow
+        enabled: mainWindow.ownedDialogsDone && !mainWindow.cubeDue
+        function onFrameSwapped() { Qt.callLater(mainWindow.startCube) }
+    }
     // --screenshot waits for this: in preview, for the slice it shows.
-    readonly property bool screenshotReady: mode !== "preview" || (hostSlicer.hasResult && !hostSlicer.busy)
+    // And for the view cube, made after the owned dialogs.
+    readonly property bool screenshotReady: cubeDue && (mode !== "preview" || (hostSlicer.hasResult && !hostSlicer.busy))
     Component.onCompleted: {
         if (typeof hostScreenshot !== "undefined" && hostScreenshot && mode === "preview" && !hostSlicer.hasResult) {
             if (hostScene.modelCount === 0)
@@ -573,9 +590,10 @@ Window {
                 id: viewCorner
                 objectName: "viewCornerSlot"
                 source: "ViewCorner.qml"
-                // The cube's 3D scene after the first frame: it is not needed to
-                // show the window, and its creation is the longest of the view.
-                active: mainWindow.firstFrameDone && sceneView.visible && hostShell.componentUrl("CameraPosViewBtn") !== ""
+                // The cube's 3D scene after the first frame and after the owned
+                // dialogs (see cubeDue): it is not needed to show the window, and
+                // its creation and first drawing hold a frame the longest.
+                active: mainWindow.cubeDue && sceneView.visible && hostShell.componentUrl("CameraPosViewBtn") !== ""
                 z: 5
                 anchors.top: parent.top
                 anchors.topMargin: 60
