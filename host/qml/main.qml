@@ -76,25 +76,26 @@ Window {
                 return false
         return true
     }
-    // The view cube's 3D scene is made once the owned dialogs exist (or the
-    // window has no title bar or hub), in the frame after: the dialogs are
-    // made in small steps between frames, and the cube's creation and first
-    // drawing, which hold one frame long, would stall them.
+    // What the first frame does not show (the view cube's 3D scene, the
+    // preview's panels outside the preview) is made once the owned dialogs
+    // exist (or the window has no title bar or hub), in the frame after: the
+    // dialogs are made in small steps between frames, and the cube's creation
+    // and first drawing, which hold one frame long, would stall them.
     readonly property bool ownedDialogsDone: firstFrameDone && (!titleBar.item || !hub.item || dialogsCreated())
-    property bool cubeDue: false
-    function startCube() { cubeDue = true }
+    property bool lateSlotsDue: false
+    function startLateSlots() { lateSlotsDue = true }
     onOwnedDialogsDoneChanged: {
         if (ownedDialogsDone)
             update() // an idle window draws no frame by itself
     }
     Connections {
         target: mainWindow
-        enabled: mainWindow.ownedDialogsDone && !mainWindow.cubeDue
-        function onFrameSwapped() { Qt.callLater(mainWindow.startCube) }
+        enabled: mainWindow.ownedDialogsDone && !mainWindow.lateSlotsDue
+        function onFrameSwapped() { Qt.callLater(mainWindow.startLateSlots) }
     }
     // --screenshot waits for this: in preview, for the slice it shows.
-    // And for the view cube, made after the owned dialogs.
-    readonly property bool screenshotReady: cubeDue && (mode !== "preview" || (hostSlicer.hasResult && !hostSlicer.busy))
+    // And for the late slots (the view cube), made after the owned dialogs.
+    readonly property bool screenshotReady: lateSlotsDue && (mode !== "preview" || (hostSlicer.hasResult && !hostSlicer.busy))
     Component.onCompleted: {
         if (typeof hostScreenshot !== "undefined" && hostScreenshot && mode === "preview" && !hostSlicer.hasResult) {
             if (hostScene.modelCount === 0)
@@ -391,7 +392,9 @@ Window {
             HostSlot {
                 id: dlpPanel
                 component: "DLPPreview2DPanel"
+                wanted: mode === "preview" || mainWindow.lateSlotsDue
                 visible: mode === "preview" && hostPreview.resin
+                onLoaded: if (hostSlicer.hasResult && hostPreview.resin) call("updatePrevImg")
                 anchors.left: parent.left
                 anchors.right: zSlider.left
                 anchors.top: parent.top
@@ -402,6 +405,7 @@ Window {
             HostSlot {
                 id: zSlider
                 component: "ZSliderPreview"
+                wanted: mode === "preview" || mainWindow.lateSlotsDue
                 visible: mode === "preview"
                 anchors.right: previewPanel.left
                 anchors.rightMargin: 30
@@ -424,6 +428,7 @@ Window {
             HostSlot {
                 id: colorLegend
                 component: "FDMColorPanel"
+                wanted: mode === "preview" || mainWindow.lateSlotsDue
                 visible: mode === "preview" && hostPreview.legendShown && !hostPreview.resin
                 width: 230
                 height: 320
@@ -443,6 +448,7 @@ Window {
             HostSlot {
                 id: previewPanel
                 component: "FDMPreviewPanel"
+                wanted: mode === "preview" || mainWindow.lateSlotsDue
                 visible: mode === "preview"
                 width: 280 // the module's right-hand panel width
                 anchors.right: parent.right
@@ -454,6 +460,9 @@ Window {
                     assign("sliceReport", hostSliceReport)
                     assign("fdmMainObj", workArea)
                     item.resultPanel.nozzleLegend.nozzlenum = Qt.binding(function() { return hostPreview.nozzleCount })
+                    // Made after the first frame: a slice may have ended before.
+                    if (hostSlicer.hasResult)
+                        item.update()
                 }
             }
             Connections {
@@ -591,9 +600,9 @@ Window {
                 objectName: "viewCornerSlot"
                 source: "ViewCorner.qml"
                 // The cube's 3D scene after the first frame and after the owned
-                // dialogs (see cubeDue): it is not needed to show the window, and
+                // dialogs (see lateSlotsDue): it is not needed to show the window, and
                 // its creation and first drawing hold a frame the longest.
-                active: mainWindow.cubeDue && sceneView.visible && hostShell.componentUrl("CameraPosViewBtn") !== ""
+                active: mainWindow.lateSlotsDue && sceneView.visible && hostShell.componentUrl("CameraPosViewBtn") !== ""
                 z: 5
                 anchors.top: parent.top
                 anchors.topMargin: 60
