@@ -22,7 +22,8 @@ CheckBox {
     // language switch re-evaluates every binding at once, and the classic
     // style would see its label grow while it measures itself (a binding loop).
     property string _caption: ""
-    onTextChanged: Qt.callLater(function () { control._caption = control.text })
+    // (The box may be gone by then.)
+    onTextChanged: Qt.callLater(function () { if (control) control._caption = control.text })
     Component.onCompleted: _caption = text
 
     onClicked: styleCheckClicked(keyStr, checked ? "true" : "false")
