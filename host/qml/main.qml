@@ -392,7 +392,8 @@ Window {
             HostSlot {
                 id: dlpPanel
                 component: "DLPPreview2DPanel"
-                wanted: mode === "preview" || mainWindow.lateSlotsDue
+                // Made at once in preview, else after the owned dialogs; then kept.
+                wanted: mode === "preview" || mainWindow.lateSlotsDue || item !== null
                 visible: mode === "preview" && hostPreview.resin
                 onLoaded: if (hostSlicer.hasResult && hostPreview.resin) call("updatePrevImg")
                 anchors.left: parent.left
@@ -405,7 +406,7 @@ Window {
             HostSlot {
                 id: zSlider
                 component: "ZSliderPreview"
-                wanted: mode === "preview" || mainWindow.lateSlotsDue
+                wanted: mode === "preview" || mainWindow.lateSlotsDue || item !== null
                 visible: mode === "preview"
                 anchors.right: previewPanel.left
                 anchors.rightMargin: 30
@@ -428,7 +429,7 @@ Window {
             HostSlot {
                 id: colorLegend
                 component: "FDMColorPanel"
-                wanted: mode === "preview" || mainWindow.lateSlotsDue
+                wanted: mode === "preview" || mainWindow.lateSlotsDue || item !== null
                 visible: mode === "preview" && hostPreview.legendShown && !hostPreview.resin
                 width: 230
                 height: 320
@@ -448,7 +449,7 @@ Window {
             HostSlot {
                 id: previewPanel
                 component: "FDMPreviewPanel"
-                wanted: mode === "preview" || mainWindow.lateSlotsDue
+                wanted: mode === "preview" || mainWindow.lateSlotsDue || item !== null
                 visible: mode === "preview"
                 width: 280 // the module's right-hand panel width
                 anchors.right: parent.right
