@@ -144,8 +144,11 @@ BasicDialog {
     function ensureAreaCodes() {
         if (areaCodes.count > 0)
             return
+        // One insertion for all rows: the chooser's views update once.
+        var rows = []
         for (var i = 0; i < AreaCodes.rows.length; ++i)
-            areaCodes.append({ "key": AreaCodes.rows[i].key, "modelData": qsTr(AreaCodes.rows[i].modelData) })
+            rows.push({ "key": AreaCodes.rows[i].key, "modelData": qsTr(AreaCodes.rows[i].modelData) })
+        areaCodes.append(rows)
         areaBox.currentIndex = AreaCodes.defaultIndex
         areaBox.showCode()
     }

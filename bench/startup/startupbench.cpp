@@ -175,6 +175,7 @@ int main(int argc, char *argv[])
     }
     const Spread last = spreadOf(dialogRuns, [](const Sample &s) { return s.figure("last dialog after"); });
     const Spread longest = spreadOf(dialogRuns, [](const Sample &s) { return s.figure("longest frame meanwhile"); });
+    const Spread after = spreadOf(dialogRuns, [](const Sample &s) { return s.figure("longest frame after"); });
     const Spread peak = spreadOf(dialogRuns, [](const Sample &s) { return s.peakKiB / 1024.0; });
     const Spread calm = spreadOf(dialogRuns, [](const Sample &s) { return s.figure("unswitched frame"); });
     const Spread sw = spreadOf(dialogRuns, [](const Sample &s) { return s.figure("theme switch and next frame"); });
@@ -186,6 +187,8 @@ int main(int argc, char *argv[])
     std::printf("  %-28s %7.1f / %7.1f ms\n", "last dialog exists after", last.min, last.median);
     std::printf("  %-28s %7.1f / %7.1f ms  (goal: at most 50 ms)\n", "longest frame meanwhile", longest.min,
                 longest.median);
+    std::printf("  %-28s %7.1f / %7.1f ms  (the view cube's 3D scene, made once the dialogs exist)\n",
+                "longest frame after them", after.min, after.median);
     std::printf("  %-28s %7.1f / %7.1f MiB\n", "peak memory", peak.min, peak.median);
     std::printf("theme switch with every dialog created (min / median)\n");
     std::printf("  %-28s %7.1f / %7.1f ms\n", "unswitched frame", calm.min, calm.median);

@@ -142,12 +142,21 @@ void measureDialogs(QQuickWindow *window, HostShell *shell)
             std::sort(calm.begin(), calm.end());
             const double median = calm.isEmpty() ? 0 : calm.at(calm.size() / 2) / 1e6;
             say(stdout, QStringLiteral("unswitched frame %1 ms").arg(median, 0, 'f', 1));
+            // The frames after the dialogs (the view cube's 3D scene is made then).
+            say(stdout,
+                QStringLiteral("longest frame after %1 ms").arg(calm.isEmpty() ? 0 : calm.last() / 1e6, 0, 'f', 1));
             say(stdout, QStringLiteral("theme switch and next frame %1 ms").arg(switched, 0, 'f', 1));
             st->done = true;
             QCoreApplication::exit(0);
             return;
         } else if (st->lastDialog < 0) {
             st->longest = qMax(st->longest, st->frame.nsecsElapsed());
+            // BENCH_TRACE=1 lists the frames past 30 ms (to line them up with a QML profile).
+            if (qEnvironmentVariableIsSet("BENCH_TRACE") && st->frame.nsecsElapsed() > 30000000)
+                say(stderr,
+                    QStringLiteral("frame of %1 ms ending %2 ms after the start")
+                        .arg(st->frame.nsecsElapsed() / 1e6, 0, 'f', 1)
+                        .arg(now / 1e6, 0, 'f', 1));
         } else {
             st->calm.append(st->frame.nsecsElapsed());
         }

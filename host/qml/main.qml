@@ -79,8 +79,26 @@ Window {
                 return false
         return true
     }
+    // What the first frame does not show (the view cube's 3D scene, the
+    // preview's panels outside the preview) is made once the owned dialogs
+    // exist (or the window has no title bar or hub), in the frame after: the
+    // dialogs are made in small steps between frames, and the cube's creation
+    // and first drawing, which hold one frame long, would stall them.
+    readonly property bool ownedDialogsDone: firstFrameDone && (!titleBar.item || !hub.item || dialogsCreated())
+    property bool lateSlotsDue: false
+    function startLateSlots() { lateSlotsDue = true }
+    onOwnedDialogsDoneChanged: {
+        if (ownedDialogsDone)
+            update() // an idle window draws no frame by itself
+    }
+    Connections {
+        target: mainWindow
+        enabled: mainWindow.ownedDialogsDone && !mainWindow.lateSlotsDue
+        function onFrameSwapped() { Qt.callLater(mainWindow.startLateSlots) }
+    }
     // --screenshot waits for this: in preview, for the slice it shows.
-    readonly property bool screenshotReady: mode !== "preview" || (hostSlicer.hasResult && !hostSlicer.busy)
+    // And for the late slots (the view cube), made after the owned dialogs.
+    readonly property bool screenshotReady: lateSlotsDue && (mode !== "preview" || (hostSlicer.hasResult && !hostSlicer.busy))
     Component.onCompleted: {
         if (typeof hostScreenshot !== "undefined" && hostScreenshot && mode === "preview" && !hostSlicer.hasResult) {
             if (hostScene.modelCount === 0)
@@ -389,7 +407,10 @@ Window {
             HostSlot {
                 id: dlpPanel
                 component: "DLPPreview2DPanel"
+                // Made at once in preview, else after the owned dialogs; then kept.
+                wanted: mode === "preview" || mainWindow.lateSlotsDue || item !== null
                 visible: mode === "preview" && hostPreview.resin
+                onLoaded: if (hostSlicer.hasResult && hostPreview.resin) call("updatePrevImg")
                 anchors.left: parent.left
                 anchors.right: zSlider.left
                 anchors.top: parent.top
@@ -401,6 +422,7 @@ Window {
                 id: zSlider
                 objectName: "zSliderSlot"
                 component: "ZSliderPreview"
+                wanted: mode === "preview" || mainWindow.lateSlotsDue || item !== null
                 visible: mode === "preview"
                 anchors.right: previewPanel.left
                 anchors.rightMargin: 30
@@ -428,6 +450,7 @@ Window {
             HostSlot {
                 id: colorLegend
                 component: "FDMColorPanel"
+                wanted: mode === "preview" || mainWindow.lateSlotsDue || item !== null
                 visible: mode === "preview" && hostPreview.legendShown && !hostPreview.resin
                 width: 230
                 height: 320
@@ -447,6 +470,7 @@ Window {
             HostSlot {
                 id: previewPanel
                 component: "FDMPreviewPanel"
+                wanted: mode === "preview" || mainWindow.lateSlotsDue || item !== null
                 visible: mode === "preview"
                 width: 280 // the module's right-hand panel width
                 anchors.right: parent.right
@@ -458,6 +482,9 @@ Window {
                     assign("sliceReport", hostSliceReport)
                     assign("fdmMainObj", workArea)
                     item.resultPanel.nozzleLegend.nozzlenum = Qt.binding(function() { return hostPreview.nozzleCount })
+                    // Made after the first frame: a slice may have ended before.
+                    if (hostSlicer.hasResult)
+                        item.update()
                 }
             }
             Connections {
@@ -594,9 +621,10 @@ Window {
                 id: viewCorner
                 objectName: "viewCornerSlot"
                 source: "ViewCorner.qml"
-                // The cube's 3D scene after the first frame: it is not needed to
-                // show the window, and its creation is the longest of the view.
-                active: mainWindow.firstFrameDone && sceneView.visible && hostShell.componentUrl("CameraPosViewBtn") !== ""
+                // The cube's 3D scene after the first frame and after the owned
+                // dialogs (see lateSlotsDue): it is not needed to show the window, and
+                // its creation and first drawing hold a frame the longest.
+                active: mainWindow.lateSlotsDue && sceneView.visible && hostShell.componentUrl("CameraPosViewBtn") !== ""
                 z: 5
                 anchors.top: parent.top
                 anchors.topMargin: 60
