@@ -163,7 +163,8 @@ void TestLanguageFallback::noticesFollowTheLanguage()
     auto *languages = services.contextObject<LanguageSwitch>(QStringLiteral("hostLanguage"));
     HostShell *shell = services.shell();
     const QString action = QStringLiteral("shell:noSuchAction");
-    const struct {
+    const struct
+    {
         int language;
         const char *notice;
     } steps[] = {
