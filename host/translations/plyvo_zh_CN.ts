@@ -422,6 +422,10 @@
         <translation>刷新</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <source>Selected</source>
         <translation>已选中</translation>
     </message>
@@ -444,12 +448,36 @@
         <source>Start G-code</source>
         <translation>开始 G 代码</translation>
     </message>
+    <message>
+        <source>End G-code</source>
+        <translation>结束 G 代码</translation>
+    </message>
 </context>
 <context>
     <name>BasicDialogTextField</name>
     <message>
+        <source>Layer height</source>
+        <translation>层高</translation>
+    </message>
+    <message>
+        <source>Print speed</source>
+        <translation>打印速度</translation>
+    </message>
+    <message>
         <source>Printer name</source>
         <translation>打印机名称</translation>
+    </message>
+    <message>
+        <source>Z offset</source>
+        <translation>Z 偏移</translation>
+    </message>
+    <message>
+        <source>Wall line count</source>
+        <translation>墙线数</translation>
+    </message>
+    <message>
+        <source>Infill density</source>
+        <translation>填充密度</translation>
     </message>
 </context>
 <context>
@@ -488,6 +516,30 @@
     <message>
         <source>E-mail or phone number</source>
         <translation>邮箱或手机号码</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Search models</source>
+        <translation>搜索模型</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>手机号</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
@@ -675,6 +727,14 @@
         <source>Material name</source>
         <translation>耗材名称</translation>
     </message>
+    <message>
+        <source>Filament diameter</source>
+        <translation>耗材直径</translation>
+    </message>
+    <message>
+        <source>Material type</source>
+        <translation>材料类型</translation>
+    </message>
 </context>
 <context>
     <name>BasicTooltip</name>
@@ -763,6 +823,13 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CameraPosButton</name>
+    <message>
+        <source>Home view</source>
+        <translation>主视图</translation>
     </message>
 </context>
 <context>
@@ -859,6 +926,17 @@
     <message>
         <source>%1: %2 x %3 px</source>
         <translation>%1：%2 x %3 像素</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasParamRow</name>
+    <message>
+        <source>Work speed</source>
+        <translation>工作速度</translation>
+    </message>
+    <message>
+        <source>Laser power</source>
+        <translation>激光功率</translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1104,25 @@
     </message>
 </context>
 <context>
+    <name>ColorLegendRow</name>
+    <message>
+        <source>Outer wall</source>
+        <translation>外壁</translation>
+    </message>
+    <message>
+        <source>Inner wall</source>
+        <translation>内壁</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支撑</translation>
+    </message>
+</context>
+<context>
     <name>ComLaserPrinterSelectDlg</name>
     <message>
         <source>Print Select</source>
@@ -1141,6 +1238,17 @@
     <message>
         <source>Light Theme</source>
         <translation>浅色主题</translation>
+    </message>
+</context>
+<context>
+    <name>CusSkinButton_Image</name>
+    <message>
+        <source>Move X+</source>
+        <translation>X+ 移动</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -6282,6 +6390,21 @@
     </message>
 </context>
 <context>
+    <name>LaserShapeRow</name>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+</context>
+<context>
     <name>LaserShapeSettings</name>
     <message>
         <source>Move</source>
@@ -6308,6 +6431,21 @@
     </message>
 </context>
 <context>
+    <name>LaserSliderRow</name>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+</context>
+<context>
     <name>LaserToolBar</name>
     <message>
         <source>Pickup</source>
@@ -6328,6 +6466,48 @@
     <message>
         <source>Circle</source>
         <translation>圆形</translation>
+    </message>
+</context>
+<context>
+    <name>LaserToolButton</name>
+    <message>
+        <source>Pickup</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+</context>
+<context>
+    <name>LeftToolSpinBox</name>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Clone count</source>
+        <translation>克隆数量</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
     </message>
 </context>
 <context>
@@ -7149,6 +7329,14 @@
     <message>
         <source>Login</source>
         <translation>登录</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>隐藏密码</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
     </message>
     <message>
         <source>Plyvo Cloud</source>
@@ -8016,6 +8204,21 @@
     </message>
 </context>
 <context>
+    <name>PreviewNumberBox</name>
+    <message>
+        <source>First layer</source>
+        <translation>第一层</translation>
+    </message>
+    <message>
+        <source>Last layer</source>
+        <translation>最后一层</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>层</translation>
+    </message>
+</context>
+<context>
     <name>PreviewPageStack</name>
     <message>
         <source>Report</source>
@@ -8211,6 +8414,21 @@
     <message>
         <source>Home Z</source>
         <translation>Z 归零</translation>
+    </message>
+</context>
+<context>
+    <name>PrintControlSpinBox</name>
+    <message>
+        <source>Nozzle temperature</source>
+        <translation>喷嘴温度</translation>
+    </message>
+    <message>
+        <source>Print speed</source>
+        <translation>打印速度</translation>
+    </message>
+    <message>
+        <source>Bed temperature</source>
+        <translation>热床温度</translation>
     </message>
 </context>
 <context>
@@ -8430,6 +8648,21 @@
     <message>
         <source>Low quality</source>
         <translation>低质量</translation>
+    </message>
+</context>
+<context>
+    <name>RealValueSpinBox</name>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Clone count</source>
+        <translation>克隆数量</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
     </message>
 </context>
 <context>
@@ -8880,6 +9113,22 @@
         <source>mm</source>
         <translation>mm</translation>
     </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
 </context>
 <context>
     <name>SliceControl</name>
@@ -9058,6 +9307,17 @@
     </message>
 </context>
 <context>
+    <name>StyledSpinBox</name>
+    <message>
+        <source>Layer</source>
+        <translation>层</translation>
+    </message>
+    <message>
+        <source>Layer height</source>
+        <translation>层高</translation>
+    </message>
+</context>
+<context>
     <name>StyledStatusBar</name>
     <message>
         <source>Processing, please wait...</source>
@@ -9074,6 +9334,17 @@
     <message>
         <source>Open fileDir</source>
         <translation>打开文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>StyledTextInput</name>
+    <message>
+        <source>Wall line count</source>
+        <translation>墙线数</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>层</translation>
     </message>
 </context>
 <context>
@@ -9117,6 +9388,21 @@
     <message>
         <source>Clear All Supports</source>
         <translation>清除所有支撑</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPanelButton</name>
+    <message>
+        <source>Auto support</source>
+        <translation>自动支撑</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Manual support</source>
+        <translation>手动支撑</translation>
     </message>
 </context>
 <context>
@@ -9214,6 +9500,21 @@
     <message>
         <source>Region: International</source>
         <translation>地区：国际</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPanelButton</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Lay Flat</source>
+        <translation>放平</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -9590,6 +9891,13 @@
     <message>
         <source>My Devices</source>
         <translation>我的设备</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCorner</name>
+    <message>
+        <source>Home view</source>
+        <translation>主视图</translation>
     </message>
 </context>
 <context>
