@@ -50,6 +50,8 @@ bool isControlRole(QAccessible::Role role)
 const QSet<QString> &stillUnnamed()
 {
     static const QSet<QString> names = {
+        // Their password fields: Qt Quick reports no name for a text input
+        // in a password echo mode, whatever Accessible.name says.
         QStringLiteral("BasicLoginTextEdit"),
         QStringLiteral("LoginDlg"),
         QStringLiteral("StyledToolBar"),
