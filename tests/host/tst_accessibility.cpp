@@ -54,8 +54,6 @@ const QSet<QString> &stillUnnamed()
         // in a password echo mode, whatever Accessible.name says.
         QStringLiteral("BasicLoginTextEdit"),
         QStringLiteral("LoginDlg"),
-        QStringLiteral("StyledToolBar"),
-        QStringLiteral("ToolbarButton"),
     };
     return names;
 }
