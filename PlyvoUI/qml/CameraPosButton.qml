@@ -3,12 +3,15 @@
 // the hovered one while the pointer is over it.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "ControlStyle.js" as ControlStyle
 
 Button {
     id: control
     property var hoveredIconSource: ""
     property var normalIconSource: ""
     property color bgColor: "transparent"
+    // The name screen readers speak for the picture (the owner says what the view is).
+    property string accessibleName: ""
 
     signal buttonClicked()
 
@@ -18,6 +21,7 @@ Button {
     implicitHeight: 48
     padding: 0
     hoverEnabled: true
+    Accessible.name: ControlStyle.accessibleName(accessibleName, text, "", "")
 
     contentItem: Item {
         Image {

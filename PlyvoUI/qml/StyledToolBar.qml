@@ -31,6 +31,9 @@ ToolBar {
             delegate: ToolbarButton {
                 enabledIconSource: enabledIcon
                 pressedIconSource: pressedIcon
+                // A "name" role names the picture button, else the command's name.
+                accessibleName: model.name !== undefined && model.name !== null ? String(model.name)
+                                : (typeof item !== "undefined" && item && item.name ? String(item.name) : "")
             }
         }
     }

@@ -22,6 +22,8 @@ TextField {
     property var headImageSrc: ""
     property var tailImageSrc: ""
     property var hoveredTailImageSrc: ""
+    // The name screen readers speak for the tail button (what its picture does).
+    property string tailAccessibleName: ""
 
     signal tailBtnClicked()
 
@@ -97,6 +99,7 @@ TextField {
         padding: 0
         visible: String(control.tailImageSrc || "") !== ""
         focusPolicy: Qt.NoFocus
+        Accessible.name: control.tailAccessibleName
         onClicked: control.tailBtnClicked()
         background: Item {}
         contentItem: Image {

@@ -203,6 +203,7 @@ BasicDialog {
         tailImageSrc: control.showPassWord ? "qrc:/UI/photo/showPW.png" : "qrc:/UI/photo/hidePW.png"
         hoveredTailImageSrc: control.showPassWord ? Constants.showPWHoveredImg : Constants.hidePWHoveredImg
         echoMode: control.showPassWord ? TextInput.Normal : TextInput.Password
+        tailAccessibleName: control.showPassWord ? qsTr("Hide password") : qsTr("Show password")
         onTailBtnClicked: control.showPassWord = !control.showPassWord
         onTextEdited: errorField.text = ""
         onAccepted: control.login()

@@ -13,7 +13,7 @@ Item {
         BasicDialogButton { width: 90; height: 28; text: qsTr("Cancel") }
         BasicDialogButton { width: 110; height: 28; text: qsTr("Refresh"); imgWidth: 16; imgHeight: 16
                             pressedIconSource: "qrc:/UI/photo/closeBtn.png" }
-        BasicDialogButton { width: 28; height: 28; pressedIconSource: "qrc:/UI/photo/closeBtn.png" }
+        BasicDialogButton { width: 28; height: 28; accessibleName: qsTr("Close"); pressedIconSource: "qrc:/UI/photo/closeBtn.png" }
         BasicDialogButton { width: 90; height: 28; text: qsTr("Selected"); bottonSelected: true }
         BasicDialogButton { width: 90; height: 28; text: qsTr("Busy"); Component.onCompleted: setAnimatedImageStatus(true) }
         BasicDialogButton { width: 90; height: 28; text: qsTr("Disabled"); enabled: false }

@@ -10,8 +10,8 @@ Item {
         id: row
         x: 10; y: 10
         spacing: 10
-        BasicDialogTextArea { width: 200; height: 80; text: "G28 ; home\nG1 Z5 F3000\nM104 S200" }
+        BasicDialogTextArea { width: 200; height: 80; accessibleName: qsTr("Start G-code"); text: "G28 ; home\nG1 Z5 F3000\nM104 S200" }
         BasicDialogTextArea { width: 200; height: 80; placeholderText: qsTr("Start G-code") }
-        BasicDialogTextArea { width: 200; height: 80; text: "M84"; enabled: false }
+        BasicDialogTextArea { width: 200; height: 80; accessibleName: qsTr("End G-code"); text: "M84"; enabled: false }
     }
 }

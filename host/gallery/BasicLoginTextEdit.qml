@@ -15,12 +15,12 @@ Item {
         spacing: 10
         BasicLoginTextEdit { width: 260; height: 36; headImageSrc: "qrc:/UI/photo/userImg.png"
                              placeholderText: qsTr("E-mail or phone number") }
-        BasicLoginTextEdit { width: 260; height: 36; text: "secret"; echoMode: TextInput.Password
+        BasicLoginTextEdit { width: 260; height: 36; text: "secret"; echoMode: TextInput.Password; tailAccessibleName: qsTr("Show password")
                              tailImageSrc: "qrc:/UI/photo/showPW.png"; hoveredTailImageSrc: "qrc:/UI/photo/showPW_d.png" }
-        BasicLoginTextEdit { width: 260; height: 36; text: "benchy"; radius: 18
+        BasicLoginTextEdit { width: 260; height: 36; text: "benchy"; radius: 18; accessibleName: qsTr("Search models"); tailAccessibleName: qsTr("Search")
                              tailImageSrc: "qrc:/UI/photo/search.png"; hoveredTailImageSrc: "qrc:/UI/photo/search_d.png" }
-        BasicLoginTextEdit { width: 260; height: 36; text: "plain" }
-        BasicLoginTextEdit { width: 260; height: 36; headImageSrc: "qrc:/UI/photo/phoneImg.png"; text: "123456"
+        BasicLoginTextEdit { width: 260; height: 36; text: "plain"; accessibleName: qsTr("Account") }
+        BasicLoginTextEdit { width: 260; height: 36; headImageSrc: "qrc:/UI/photo/phoneImg.png"; text: "123456"; accessibleName: qsTr("Phone number"); tailAccessibleName: qsTr("Clear")
                              tailImageSrc: "qrc:/UI/photo/clearBtn.png"; enabled: false }
     }
 }

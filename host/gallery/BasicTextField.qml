@@ -10,9 +10,9 @@ Item {
         id: row
         x: 10; y: 10
         spacing: 10
-        BasicTextField { width: 160; height: 28; text: "PLA Basic" }
+        BasicTextField { width: 160; height: 28; text: "PLA Basic"; accessibleName: qsTr("Material name") }
         BasicTextField { width: 160; height: 28; placeholderText: qsTr("Material name") }
-        BasicTextField { width: 160; height: 28; text: "1.75"; unitChar: "mm" }
-        BasicTextField { width: 160; height: 28; text: "PETG"; enabled: false }
+        BasicTextField { width: 160; height: 28; accessibleName: qsTr("Filament diameter"); text: "1.75"; unitChar: "mm" }
+        BasicTextField { width: 160; height: 28; accessibleName: qsTr("Material type"); text: "PETG"; enabled: false }
     }
 }

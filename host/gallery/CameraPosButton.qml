@@ -11,7 +11,7 @@ Item {
         id: row
         x: 10; y: 10
         spacing: 10
-        Folder.CameraPosButton { normalIconSource: Constants.homeImg; hoveredIconSource: Constants.homeImg_Hovered }
-        Folder.CameraPosButton { normalIconSource: Constants.homeImg_Hovered; hoveredIconSource: Constants.homeImg; bgColor: Constants.buttonColor }
+        Folder.CameraPosButton { accessibleName: qsTr("Home view"); normalIconSource: Constants.homeImg; hoveredIconSource: Constants.homeImg_Hovered }
+        Folder.CameraPosButton { accessibleName: qsTr("Home view"); normalIconSource: Constants.homeImg_Hovered; hoveredIconSource: Constants.homeImg; bgColor: Constants.buttonColor }
     }
 }

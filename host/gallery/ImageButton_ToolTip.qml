@@ -24,6 +24,7 @@ Rectangle {
             Folder.ImageButton_ToolTip {
                 width: 32; height: 32
                 selected: modelData.sel; enabled: modelData.en; isCircularShow: modelData.round
+                accessibleName: qsTr("Home all axes")
                 btnImgNormal: root.pic + ".png"; btnImgHovered: root.pic + "_h.png"
                 btnImgPressed: root.pic + "_c.png"; btnImgDisbaled: root.pic + ".png"
             }

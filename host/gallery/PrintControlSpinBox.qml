@@ -11,9 +11,9 @@ Item {
         id: row
         x: 10; y: 10
         spacing: 10
-        PrintControlSpinBox { width: 92; realTo: 500; realStepSize: 5; decimals: 0; realValue: 210; unitchar: "℃" }
-        PrintControlSpinBox { width: 92; realTo: 300; realValue: 100; unitchar: "%" }
-        PrintControlSpinBox { width: 92; realValue: undefined; unitchar: "℃" }
-        PrintControlSpinBox { width: 92; realValue: 60; unitchar: "℃"; enabled: false }
+        PrintControlSpinBox { width: 92; accessibleName: qsTr("Nozzle temperature"); realTo: 500; realStepSize: 5; decimals: 0; realValue: 210; unitchar: "℃" }
+        PrintControlSpinBox { width: 92; accessibleName: qsTr("Print speed"); realTo: 300; realValue: 100; unitchar: "%" }
+        PrintControlSpinBox { width: 92; accessibleName: qsTr("Bed temperature"); realValue: undefined; unitchar: "℃" }
+        PrintControlSpinBox { width: 92; accessibleName: qsTr("Bed temperature"); realValue: 60; unitchar: "℃"; enabled: false }
     }
 }

@@ -10,12 +10,12 @@ Item {
         id: row
         x: 10; y: 10
         spacing: 10
-        SizeTextField { width: 120; text: "20.0" }
+        SizeTextField { width: 120; text: "20.0"; accessibleName: qsTr("Width") }
         SizeTextField {
-            width: 120; text: "35.5"
+            width: 120; text: "35.5"; accessibleName: qsTr("Depth")
             Component.onCompleted: { forceActiveFocus(); selectAll() }
         }
-        SizeTextField { width: 120; text: "90"; unitchar: "°" }
-        SizeTextField { width: 120; text: "1.0"; enabled: false }
+        SizeTextField { width: 120; text: "90"; unitchar: "°"; accessibleName: qsTr("Rotation") }
+        SizeTextField { width: 120; text: "1.0"; enabled: false; accessibleName: qsTr("Height") }
     }
 }

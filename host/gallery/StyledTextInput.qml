@@ -11,7 +11,7 @@ Item {
         id: row
         x: 10; y: 10
         spacing: 20
-        SpinBox { from: 0; to: 99; value: 42; contentItem: StyledTextInput {} }
-        StyledTextInput { width: 80; height: 28; text: "12" }
+        SpinBox { from: 0; to: 99; value: 42; Accessible.name: qsTr("Wall line count"); contentItem: StyledTextInput {} }
+        StyledTextInput { width: 80; height: 28; text: "12"; accessibleName: qsTr("Layer") }
     }
 }

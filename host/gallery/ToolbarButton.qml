@@ -16,6 +16,7 @@ Rectangle {
             model: ["move", "rotate", "scale", "clone", "split"]
             Folder.ToolbarButton {
                 enabled: index !== 4
+                accessibleName: [qsTr("Move"), qsTr("Rotate"), qsTr("Scale"), qsTr("Clone"), qsTr("Split")][index]
                 enabledIconSource: "qrc:/UI/photo/" + modelData + "_d.png"
                 pressedIconSource: "qrc:/UI/photo/" + modelData + ".png"
             }

@@ -36,6 +36,7 @@ Item {
     Bundle.CameraPosButton {
         id: homeButton
         objectName: "viewHomeButton"
+        accessibleName: qsTr("Home view")
         anchors.top: cube.bottom
         anchors.topMargin: 8
         anchors.horizontalCenter: cube.horizontalCenter

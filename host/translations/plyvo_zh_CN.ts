@@ -298,6 +298,25 @@
     </message>
 </context>
 <context>
+    <name>AutoSaveJob</name>
+    <message>
+        <source>Auto-save</source>
+        <translation>自动保存</translation>
+    </message>
+    <message>
+        <source>There is no scene to save</source>
+        <translation>没有可保存的场景</translation>
+    </message>
+    <message>
+        <source>Auto-save folder %1 cannot be created</source>
+        <translation>无法创建自动保存文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Auto-save to %1 failed: %2</source>
+        <translation>自动保存到 %1 失败：%2</translation>
+    </message>
+</context>
+<context>
     <name>BasicAreaCodeCombobox</name>
     <message>
         <source>High quality</source>
@@ -403,6 +422,10 @@
         <translation>刷新</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <source>Selected</source>
         <translation>已选中</translation>
     </message>
@@ -425,12 +448,36 @@
         <source>Start G-code</source>
         <translation>开始 G 代码</translation>
     </message>
+    <message>
+        <source>End G-code</source>
+        <translation>结束 G 代码</translation>
+    </message>
 </context>
 <context>
     <name>BasicDialogTextField</name>
     <message>
+        <source>Layer height</source>
+        <translation>层高</translation>
+    </message>
+    <message>
+        <source>Print speed</source>
+        <translation>打印速度</translation>
+    </message>
+    <message>
         <source>Printer name</source>
         <translation>打印机名称</translation>
+    </message>
+    <message>
+        <source>Z offset</source>
+        <translation>Z 偏移</translation>
+    </message>
+    <message>
+        <source>Wall line count</source>
+        <translation>墙线数</translation>
+    </message>
+    <message>
+        <source>Infill density</source>
+        <translation>填充密度</translation>
     </message>
 </context>
 <context>
@@ -469,6 +516,30 @@
     <message>
         <source>E-mail or phone number</source>
         <translation>邮箱或手机号码</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Search models</source>
+        <translation>搜索模型</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>手机号</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
@@ -656,6 +727,14 @@
         <source>Material name</source>
         <translation>耗材名称</translation>
     </message>
+    <message>
+        <source>Filament diameter</source>
+        <translation>耗材直径</translation>
+    </message>
+    <message>
+        <source>Material type</source>
+        <translation>材料类型</translation>
+    </message>
 </context>
 <context>
     <name>BasicTooltip</name>
@@ -747,6 +826,52 @@
     </message>
 </context>
 <context>
+    <name>CameraPosButton</name>
+    <message>
+        <source>Home view</source>
+        <translation>主视图</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasController</name>
+    <message>
+        <source>Pictures cannot be chosen here</source>
+        <translation>此处无法选择图片</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be found</source>
+        <translation>找不到图片 %1</translation>
+    </message>
+    <message>
+        <source>The picture %1 is empty</source>
+        <translation>图片 %1 是空的</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture</source>
+        <translation>%1 不是图片</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large: %2 x %3 pixels (at most 100 megapixels)</source>
+        <translation>图片 %1 太大：%2 x %3 像素（最多 1 亿像素）</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture: %2</source>
+        <translation>%1 不是图片：%2</translation>
+    </message>
+    <message>
+        <source>There is no canvas for the picture %1</source>
+        <translation>没有可放置图片 %1 的画布</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be prepared for the canvas</source>
+        <translation>无法为画布准备图片 %1</translation>
+    </message>
+    <message>
+        <source>The canvas cannot show the picture %1</source>
+        <translation>画布无法显示图片 %1</translation>
+    </message>
+</context>
+<context>
     <name>CanvasHost</name>
     <message>
         <source>Choose a picture</source>
@@ -770,10 +895,48 @@
     </message>
 </context>
 <context>
+    <name>CanvasPanelHost</name>
+    <message>
+        <source>The picture could not be processed: %1</source>
+        <translation>无法处理图片：%1</translation>
+    </message>
+    <message>
+        <source>A picture is still being processed: generate again when it is done</source>
+        <translation>仍有图片正在处理：处理完成后请重新生成</translation>
+    </message>
+    <message>
+        <source>The work speed is 0: set a work speed first</source>
+        <translation>工作速度为 0：请先设置工作速度</translation>
+    </message>
+    <message>
+        <source>There is nothing to engrave: add a shape, a text or a picture</source>
+        <translation>没有可雕刻的内容：请添加形状、文字或图片</translation>
+    </message>
+    <message>
+        <source>No G-code written: %1</source>
+        <translation>未写入 G-code：%1</translation>
+    </message>
+    <message>
+        <source>G-code written to %1: %2 lines, %3 x %4 mm</source>
+        <translation>G-code 已写入 %1：%2 行，%3 x %4 毫米</translation>
+    </message>
+</context>
+<context>
     <name>CanvasPanels</name>
     <message>
         <source>%1: %2 x %3 px</source>
         <translation>%1：%2 x %3 像素</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasParamRow</name>
+    <message>
+        <source>Work speed</source>
+        <translation>工作速度</translation>
+    </message>
+    <message>
+        <source>Laser power</source>
+        <translation>激光功率</translation>
     </message>
 </context>
 <context>
@@ -838,6 +1001,57 @@
     </message>
 </context>
 <context>
+    <name>CloudAccount</name>
+    <message>
+        <source>The account or the password is wrong</source>
+        <translation>账号或密码错误</translation>
+    </message>
+    <message>
+        <source>This phone number is not registered</source>
+        <translation>此手机号未注册</translation>
+    </message>
+    <message>
+        <source>Please wait %1 s before asking for another code</source>
+        <translation>请等待 %1 秒后再获取验证码</translation>
+    </message>
+    <message>
+        <source>Plyvo Cloud: your verification code is %1. It is valid for %2 minutes.</source>
+        <translation>Plyvo 云：您的验证码是 %1，%2 分钟内有效。</translation>
+    </message>
+    <message>
+        <source>Please ask for a verification code first</source>
+        <translation>请先获取验证码</translation>
+    </message>
+    <message>
+        <source>The verification code has expired, please ask for a new one</source>
+        <translation>验证码已过期，请重新获取</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes, please ask for a new one</source>
+        <translation>错误次数过多，请重新获取验证码</translation>
+    </message>
+    <message>
+        <source>The verification code is wrong (%1 tries left)</source>
+        <translation>验证码错误（还剩 %1 次）</translation>
+    </message>
+    <message>
+        <source>No sign-in QR code to scan</source>
+        <translation>没有可扫描的登录二维码</translation>
+    </message>
+    <message>
+        <source>This QR code has expired</source>
+        <translation>此二维码已过期</translation>
+    </message>
+    <message>
+        <source>QR code scanned: signing in on the computer</source>
+        <translation>二维码已扫描：正在电脑上登录</translation>
+    </message>
+    <message>
+        <source>Your sign-in has expired, please log in again</source>
+        <translation>登录已过期，请重新登录</translation>
+    </message>
+</context>
+<context>
     <name>CloudPhone</name>
     <message>
         <source>Simulated phone</source>
@@ -872,6 +1086,13 @@
     </message>
 </context>
 <context>
+    <name>CloudUploads</name>
+    <message>
+        <source>The connection to Plyvo Cloud was cut at 60 %</source>
+        <translation>与 Plyvo 云的连接在 60 % 时中断</translation>
+    </message>
+</context>
+<context>
     <name>CloudWebPage</name>
     <message>
         <source>Web page</source>
@@ -880,6 +1101,25 @@
     <message>
         <source>The simulated host opens no browser. The page asked for:</source>
         <translation>模拟主机不会打开浏览器。请求的页面：</translation>
+    </message>
+</context>
+<context>
+    <name>ColorLegendRow</name>
+    <message>
+        <source>Outer wall</source>
+        <translation>外壁</translation>
+    </message>
+    <message>
+        <source>Inner wall</source>
+        <translation>内壁</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支撑</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1238,17 @@
     <message>
         <source>Light Theme</source>
         <translation>浅色主题</translation>
+    </message>
+</context>
+<context>
+    <name>CusSkinButton_Image</name>
+    <message>
+        <source>Move X+</source>
+        <translation>X+ 移动</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1381,77 @@
     <message>
         <source>RadioButton</source>
         <translation>单选按钮</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceService</name>
+    <message>
+        <source>The printer is not in this account</source>
+        <translation>该打印机不在此账号中</translation>
+    </message>
+    <message>
+        <source>The printer is offline</source>
+        <translation>打印机离线</translation>
+    </message>
+    <message>
+        <source>No file was chosen</source>
+        <translation>未选择文件</translation>
+    </message>
+    <message>
+        <source>The printer is busy</source>
+        <translation>打印机忙碌</translation>
+    </message>
+    <message>
+        <source>The printer did not start</source>
+        <translation>打印机未启动</translation>
+    </message>
+    <message>
+        <source>Unknown command</source>
+        <translation>未知命令</translation>
+    </message>
+    <message>
+        <source>The printer cannot %1 now</source>
+        <translation>打印机现在无法%1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside %3 to %4</source>
+        <translation>%1 %2 超出 %3 到 %4 的范围</translation>
+    </message>
+    <message>
+        <source>Nozzle temperature</source>
+        <translation>喷嘴温度</translation>
+    </message>
+    <message>
+        <source>Bed temperature</source>
+        <translation>热床温度</translation>
+    </message>
+    <message>
+        <source>Print speed</source>
+        <translation>打印速度</translation>
+    </message>
+    <message>
+        <source>Fan switch</source>
+        <translation>风扇开关</translation>
+    </message>
+    <message>
+        <source>The printer is printing</source>
+        <translation>打印机正在打印</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Unknown command %1</source>
+        <translation>未知命令 %1</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1672,17 @@
     </message>
 </context>
 <context>
+    <name>EngraveJob</name>
+    <message>
+        <source>Plotter G-code</source>
+        <translation>绘图仪 G-code</translation>
+    </message>
+    <message>
+        <source>Laser G-code</source>
+        <translation>激光 G-code</translation>
+    </message>
+</context>
+<context>
     <name>FDMFooterPanel</name>
     <message>
         <source>Suspend</source>
@@ -1567,6 +1900,48 @@
     <message>
         <source>Gcode Files (*.gcode *.gco *.x3g)</source>
         <translation>G 代码文件 (*.gcode *.gco *.x3g)</translation>
+    </message>
+</context>
+<context>
+    <name>HostApp</name>
+    <message>
+        <source>Slice first: there is no G-code to print over USB</source>
+        <translation>请先切片：没有可通过 USB 打印的 G-code</translation>
+    </message>
+    <message>
+        <source>The G-code of the last slice could not be written</source>
+        <translation>无法写入上次切片的 G-code</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1</source>
+        <translation>无法将偏好设置保存到 %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is skipped</source>
+        <translation>已跳过版本 %1</translation>
+    </message>
+    <message>
+        <source>Project "%1" saved</source>
+        <translation>已保存项目“%1”</translation>
+    </message>
+    <message>
+        <source>No project has been saved or opened yet</source>
+        <translation>尚未保存或打开任何项目</translation>
+    </message>
+    <message>
+        <source>Unknown command action "shell:%1"</source>
+        <translation>未知的命令操作“shell:%1”</translation>
+    </message>
+</context>
+<context>
+    <name>HostClone</name>
+    <message>
+        <source>Clone count "%1" is not 1 to 9: nothing cloned</source>
+        <translation>克隆数量“%1”不在 1 到 9 之间：未克隆</translation>
+    </message>
+    <message>
+        <source>No model is selected</source>
+        <translation>未选择模型</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2337,138 @@
     <message>
         <source>Reset All Model Positions</source>
         <translation>重置所有模型位置</translation>
+    </message>
+</context>
+<context>
+    <name>HostJob</name>
+    <message>
+        <source>%1 cancelled</source>
+        <translation>%1 已取消</translation>
+    </message>
+</context>
+<context>
+    <name>HostReceiver</name>
+    <message>
+        <source>Confirmed</source>
+        <translation>已确认</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>Projects cannot be saved here</source>
+        <translation>此处无法保存项目</translation>
+    </message>
+    <message>
+        <source>Project "%1" saved</source>
+        <translation>已保存项目“%1”</translation>
+    </message>
+    <message>
+        <source>Clone count "%1" is not 1 to 9: nothing cloned</source>
+        <translation>克隆数量“%1”不在 1 到 9 之间：未克隆</translation>
+    </message>
+    <message>
+        <source>No model is selected: nothing cloned</source>
+        <translation>未选择模型：未克隆</translation>
+    </message>
+    <message>
+        <source>The saving interval "%1" is not a number of minutes; it stays %2</source>
+        <translation>保存间隔“%1”不是分钟数；保持为 %2</translation>
+    </message>
+    <message>
+        <source>The saving interval is at least one minute; it is set to 1</source>
+        <translation>保存间隔至少为一分钟；已设为 1</translation>
+    </message>
+    <message>
+        <source>Automatic saving is off</source>
+        <translation>自动保存已关闭</translation>
+    </message>
+    <message>
+        <source>Preferences saved</source>
+        <translation>偏好设置已保存</translation>
+    </message>
+    <message>
+        <source>The project was not saved, so the application stays open: %1</source>
+        <translation>项目未保存，因此应用程序保持打开：%1</translation>
+    </message>
+    <message>
+        <source>no project folder</source>
+        <translation>没有项目文件夹</translation>
+    </message>
+    <message>
+        <source>Model scaled to the build volume</source>
+        <translation>模型已缩放到成型空间大小</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n model(s) repaired</source>
+        <translation>
+            <numerusform>已修复 %n 个模型</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to repair</source>
+        <translation>没有需要修复的内容</translation>
+    </message>
+    <message>
+        <source>Searching for printers on the network ...</source>
+        <translation>正在网络上搜索打印机……</translation>
+    </message>
+    <message>
+        <source>Sending the slice to the printer ...</source>
+        <translation>正在将切片发送到打印机……</translation>
+    </message>
+    <message>
+        <source>No profile to edit</source>
+        <translation>没有可编辑的配置</translation>
+    </message>
+    <message>
+        <source>Profile edit of an unknown setting ignored: %1</source>
+        <translation>已忽略对未知设置的配置编辑：%1</translation>
+    </message>
+    <message>
+        <source>Profile edited: %1 = %2</source>
+        <translation>配置已编辑：%1 = %2</translation>
+    </message>
+    <message>
+        <source>No profile to reset</source>
+        <translation>没有可重置的配置</translation>
+    </message>
+    <message>
+        <source>Profile %1 reset to its saved values</source>
+        <translation>配置 %1 已重置为保存的值</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved</source>
+        <translation>无法保存配置</translation>
+    </message>
+    <message>
+        <source>Profile %1 saved (%2 own values)</source>
+        <translation>配置 %1 已保存（%2 个自有值）</translation>
+    </message>
+    <message>
+        <source>The profile "%1" was not created: the name is empty or taken</source>
+        <translation>未创建配置“%1”：名称为空或已被使用</translation>
+    </message>
+    <message>
+        <source>The profile %1 to copy from does not exist: the new profile starts from the defaults</source>
+        <translation>要复制的配置 %1 不存在：新配置从默认值开始</translation>
+    </message>
+    <message>
+        <source>The profile "%1" was not created</source>
+        <translation>未创建配置“%1”</translation>
+    </message>
+    <message>
+        <source>Profile %1 created for %2 with %3, copied from %4</source>
+        <translation>已为 %2 和 %3 创建配置 %1，复制自 %4</translation>
+    </message>
+    <message>
+        <source>the defaults</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>Profile %1 deleted</source>
+        <translation>配置 %1 已删除</translation>
     </message>
 </context>
 <context>
@@ -5360,6 +5867,97 @@
     </message>
 </context>
 <context>
+    <name>HostShell</name>
+    <message>
+        <source>Slicing finished: %1 layers, %2</source>
+        <translation>切片完成：%1 层，%2</translation>
+    </message>
+    <message>
+        <source>Unknown work mode: %1</source>
+        <translation>未知工作模式：%1</translation>
+    </message>
+    <message>
+        <source>Unknown theme: %1</source>
+        <translation>未知主题：%1</translation>
+    </message>
+    <message>
+        <source>No G-code to export: slice the models first</source>
+        <translation>没有可导出的 G-code：请先切片模型</translation>
+    </message>
+    <message>
+        <source>G-code exported to %1</source>
+        <translation>G-code 已导出到 %1</translation>
+    </message>
+    <message>
+        <source>No G-code to upload: slice the models first</source>
+        <translation>没有可上传的 G 代码：请先切片模型</translation>
+    </message>
+    <message>
+        <source>Uploading G-code to Plyvo Cloud ...</source>
+        <translation>正在将 G-code 上传到 Plyvo 云……</translation>
+    </message>
+    <message>
+        <source>Unknown language: %1</source>
+        <translation>未知语言：%1</translation>
+    </message>
+    <message>
+        <source>%1: done</source>
+        <translation>%1：完成</translation>
+    </message>
+    <message>
+        <source>No model is selected</source>
+        <translation>未选择模型</translation>
+    </message>
+    <message>
+        <source>Unknown command action "%1" (%2)</source>
+        <translation>未知的命令操作“%1”（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2 models</source>
+        <translation>%1：%2 个模型</translation>
+    </message>
+    <message>
+        <source>View: %1</source>
+        <translation>视图：%1</translation>
+    </message>
+    <message>
+        <source>Log folder: %1</source>
+        <translation>日志文件夹：%1</translation>
+    </message>
+</context>
+<context>
+    <name>HostSplit</name>
+    <message>
+        <source>No model is selected</source>
+        <translation>未选择模型</translation>
+    </message>
+    <message>
+        <source>The cutting plane does not cross the selected model</source>
+        <translation>切割平面未穿过所选模型</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n model(s) split</source>
+        <translation>
+            <numerusform>已拆分 %n 个模型</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HostSupport</name>
+    <message>
+        <source>Support grid "%1" refused</source>
+        <translation>支撑网格“%1”被拒绝</translation>
+    </message>
+    <message>
+        <source>Support angle "%1" refused: 0 to 90°</source>
+        <translation>支撑角度“%1”被拒绝：应为 0 到 90°</translation>
+    </message>
+    <message>
+        <source>%1 supports generated</source>
+        <translation>已生成 %1 个支撑</translation>
+    </message>
+</context>
+<context>
     <name>HubTriggers</name>
     <message>
         <source>Remove all models and their supports from the build plate?</source>
@@ -5375,6 +5973,25 @@
     <message>
         <source>Home all axes</source>
         <translation>所有轴归零</translation>
+    </message>
+</context>
+<context>
+    <name>ImageImport</name>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>无法读取图片：%1</translation>
+    </message>
+    <message>
+        <source>Choose a picture first</source>
+        <translation>请先选择一张图片</translation>
+    </message>
+    <message>
+        <source>No relief could be made of this picture</source>
+        <translation>无法用这张图片生成浮雕</translation>
+    </message>
+    <message>
+        <source>Relief added: %1 x %2 mm, %3 mm high</source>
+        <translation>已添加浮雕：%1 x %2 毫米，高 %3 毫米</translation>
     </message>
 </context>
 <context>
@@ -5777,6 +6394,21 @@
     </message>
 </context>
 <context>
+    <name>LaserShapeRow</name>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+</context>
+<context>
     <name>LaserShapeSettings</name>
     <message>
         <source>Move</source>
@@ -5803,6 +6435,21 @@
     </message>
 </context>
 <context>
+    <name>LaserSliderRow</name>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+</context>
+<context>
     <name>LaserToolBar</name>
     <message>
         <source>Pickup</source>
@@ -5823,6 +6470,48 @@
     <message>
         <source>Circle</source>
         <translation>圆形</translation>
+    </message>
+</context>
+<context>
+    <name>LaserToolButton</name>
+    <message>
+        <source>Pickup</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+</context>
+<context>
+    <name>LeftToolSpinBox</name>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Clone count</source>
+        <translation>克隆数量</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
     </message>
 </context>
 <context>
@@ -5862,6 +6551,13 @@
     <message>
         <source>In Plyvo Cloud, your original work (inc 3D prints &amp; articles) is restrictedly protected under Creative Commons Licenses 4.0. If you find any breach of agreement, please contact us to discuss further action.</source>
         <translation>在 Plyvo 云中，您的原创作品（包括 3D 打印作品和文章）受知识共享 4.0 许可协议的严格保护。如发现任何违反协议的行为，请联系我们商讨进一步处理。</translation>
+    </message>
+</context>
+<context>
+    <name>LoaderControl</name>
+    <message>
+        <source>%1 models arranged on the plate</source>
+        <translation>已在平台上排列 %1 个模型</translation>
     </message>
 </context>
 <context>
@@ -6639,6 +7335,14 @@
         <translation>登录</translation>
     </message>
     <message>
+        <source>Hide password</source>
+        <translation>隐藏密码</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
         <source>Plyvo Cloud</source>
         <translation>Plyvo 云</translation>
     </message>
@@ -6998,6 +7702,69 @@
     </message>
 </context>
 <context>
+    <name>ModelLibrary</name>
+    <message>
+        <source>The cloud did not answer (%1); please try again</source>
+        <translation>云端没有响应（%1）；请重试</translation>
+    </message>
+    <message>
+        <source>Your sign-in has expired, please log in again</source>
+        <translation>登录已过期，请重新登录</translation>
+    </message>
+    <message>
+        <source>The cloud refused the request; nothing was changed</source>
+        <translation>云端拒绝了请求；未做任何更改</translation>
+    </message>
+    <message>
+        <source>The cloud's answer could not be used; please try again later</source>
+        <translation>无法使用云端的响应；请稍后重试</translation>
+    </message>
+    <message>
+        <source>The model group is no longer available</source>
+        <translation>模型组已不可用</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n model(s) of "%1" imported</source>
+        <translation>
+            <numerusform>已导入“%1”的 %n 个模型</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The model file is no longer available</source>
+        <translation>模型文件已不可用</translation>
+    </message>
+    <message>
+        <source>"%1" imported</source>
+        <translation>已导入“%1”</translation>
+    </message>
+    <message>
+        <source>The model is no longer available</source>
+        <translation>模型已不可用</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) saved in %1</source>
+        <translation>
+            <numerusform>已在 %1 中保存 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The upload was interrupted; nothing was published</source>
+        <translation>上传已中断；未发布任何内容</translation>
+    </message>
+    <message>
+        <source>"%1" is published</source>
+        <translation>“%1”已发布</translation>
+    </message>
+</context>
+<context>
     <name>ModelLibraryBrowseView</name>
     <message>
         <source>Back</source>
@@ -7178,6 +7945,41 @@
     </message>
 </context>
 <context>
+    <name>NetworkPrinters</name>
+    <message>
+        <source>Slice first: there is no G-code to send</source>
+        <translation>请先切片：没有可发送的 G-code</translation>
+    </message>
+    <message>
+        <source>Select a printer to send the file to</source>
+        <translation>请选择要发送文件的打印机</translation>
+    </message>
+    <message>
+        <source>No printer answers at %1 (%2): nothing was sent</source>
+        <translation>%1 处没有打印机响应（%2）：未发送任何内容</translation>
+    </message>
+    <message>
+        <source>%1 received the file damaged (%2 of %3 bytes confirmed, the %4 does not match): send it again</source>
+        <translation>%1 收到的文件已损坏（已确认 %2/%3 字节，%4 不匹配）：请重新发送</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>checksum</source>
+        <translation>校验和</translation>
+    </message>
+    <message>
+        <source>%1 stopped answering after %2 of %3 bytes (%4 %)</source>
+        <translation>%1 在 %2/%3 字节（%4 %）后停止响应</translation>
+    </message>
+    <message>
+        <source>The link to %1 was cut after %2 of %3 bytes (%4 %)</source>
+        <translation>与 %1 的连接在 %2/%3 字节（%4 %）后中断</translation>
+    </message>
+</context>
+<context>
     <name>NozzleColorPanel</name>
     <message>
         <source>Nozzle 1</source>
@@ -7353,6 +8155,71 @@
     <message>
         <source>Circle</source>
         <translation>圆形</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The preferences could not be read; the defaults are used and the file was kept as %1</source>
+        <translation>无法读取偏好设置；已使用默认值，原文件保留为 %1</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewController</name>
+    <message>
+        <source>USB printing: no printer is connected over USB</source>
+        <translation>USB 打印：没有通过 USB 连接的打印机</translation>
+    </message>
+    <message>
+        <source>No G-code to upload: slice the models first</source>
+        <translation>没有可上传的 G 代码：请先切片模型</translation>
+    </message>
+    <message>
+        <source>My uploads: %1</source>
+        <translation>我的上传：%1</translation>
+    </message>
+    <message>
+        <source>Cloud printing of %1 requested</source>
+        <translation>已请求云打印 %1</translation>
+    </message>
+    <message>
+        <source>Benchmark model: %1 layers, %2 moves</source>
+        <translation>基准模型：%1 层，%2 次移动</translation>
+    </message>
+    <message>
+        <source>No G-code to export: slice the models first</source>
+        <translation>没有可导出的 G-code：请先切片模型</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>G-code exported to %1</source>
+        <translation>G-code 已导出到 %1</translation>
+    </message>
+    <message>
+        <source>Unknown preview command: %1</source>
+        <translation>未知的预览命令：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewNumberBox</name>
+    <message>
+        <source>First layer</source>
+        <translation>第一层</translation>
+    </message>
+    <message>
+        <source>Last layer</source>
+        <translation>最后一层</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>层</translation>
     </message>
 </context>
 <context>
@@ -7554,6 +8421,21 @@
     </message>
 </context>
 <context>
+    <name>PrintControlSpinBox</name>
+    <message>
+        <source>Nozzle temperature</source>
+        <translation>喷嘴温度</translation>
+    </message>
+    <message>
+        <source>Print speed</source>
+        <translation>打印速度</translation>
+    </message>
+    <message>
+        <source>Bed temperature</source>
+        <translation>热床温度</translation>
+    </message>
+</context>
+<context>
     <name>PrintControlTargets</name>
     <message>
         <source>Nozzle Temperature:</source>
@@ -7661,6 +8543,88 @@
     </message>
 </context>
 <context>
+    <name>ProjectStore</name>
+    <message>
+        <source>A project needs a name</source>
+        <translation>项目需要一个名称</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain "/", "\" or "..": %1</source>
+        <translation>项目名称不能包含“/”、“\”或“..”：%1</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain "%1"</source>
+        <translation>项目名称不能包含“%1”</translation>
+    </message>
+    <message>
+        <source>The project "%1" exists already</source>
+        <translation>项目“%1”已存在</translation>
+    </message>
+    <message>
+        <source>The projects folder %1 cannot be created</source>
+        <translation>无法创建项目文件夹 %1</translation>
+    </message>
+    <message>
+        <source>The project cannot be written to %1: %2</source>
+        <translation>无法将项目写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The project %1 cannot be read</source>
+        <translation>无法读取项目 %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a project</source>
+        <translation>%1 太大，不可能是项目</translation>
+    </message>
+    <message>
+        <source>%1 is not a project file</source>
+        <translation>%1 不是项目文件</translation>
+    </message>
+    <message>
+        <source>%1 holds a damaged model entry</source>
+        <translation>%1 含有损坏的模型条目</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pick</source>
+        <translation>选取</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>镜像</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>克隆</translation>
+    </message>
+    <message>
+        <source>Lay Flat</source>
+        <translation>放平</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>切割</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支撑</translation>
+    </message>
+</context>
+<context>
     <name>QmlIconLabel</name>
     <message>
         <source>Search</source>
@@ -7688,6 +8652,21 @@
     <message>
         <source>Low quality</source>
         <translation>低质量</translation>
+    </message>
+</context>
+<context>
+    <name>RealValueSpinBox</name>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Clone count</source>
+        <translation>克隆数量</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
     </message>
 </context>
 <context>
@@ -7893,6 +8872,137 @@
     </message>
 </context>
 <context>
+    <name>SerialSender</name>
+    <message>
+        <source>Already connected to %1</source>
+        <translation>已连接到 %1</translation>
+    </message>
+    <message>
+        <source>No serial port chosen</source>
+        <translation>未选择串口</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>已连接到 %1</translation>
+    </message>
+    <message>
+        <source>Print stopped at line %1: disconnected</source>
+        <translation>打印在第 %1 行停止：连接已断开</translation>
+    </message>
+    <message>
+        <source>Disconnected from %1</source>
+        <translation>已断开与 %1 的连接</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost (%2) at line %3 of %4; the print stopped</source>
+        <translation>在第 %3/%4 行时与 %1 的连接断开（%2）；打印已停止</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost (%2)</source>
+        <translation>与 %1 的连接已断开（%2）</translation>
+    </message>
+    <message>
+        <source>Nozzle target "%1" is not a number</source>
+        <translation>喷嘴目标温度“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>Not connected: the nozzle target is not sent</source>
+        <translation>未连接：喷嘴目标温度未发送</translation>
+    </message>
+    <message>
+        <source>Bed target "%1" is not a number</source>
+        <translation>热床目标温度“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>Not connected: the bed target is not sent</source>
+        <translation>未连接：热床目标温度未发送</translation>
+    </message>
+    <message>
+        <source>Not connected: the fan speed is not sent</source>
+        <translation>未连接：风扇速度未发送</translation>
+    </message>
+    <message>
+        <source>Only local files can be printed: %1</source>
+        <translation>只能打印本地文件：%1</translation>
+    </message>
+    <message>
+        <source>Empty command: nothing sent</source>
+        <translation>空命令：未发送任何内容</translation>
+    </message>
+    <message>
+        <source>Only ASCII commands can be sent: %1</source>
+        <translation>只能发送 ASCII 命令：%1</translation>
+    </message>
+    <message>
+        <source>Not connected: "%1" is not sent</source>
+        <translation>未连接：“%1”未发送</translation>
+    </message>
+    <message>
+        <source>Printing: "%1" is not sent; suspend first</source>
+        <translation>正在打印：“%1”未发送；请先暂停</translation>
+    </message>
+    <message>
+        <source>No G-code file chosen</source>
+        <translation>未选择 G-code 文件</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist</source>
+        <translation>文件 %1 不存在</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a G-code file</source>
+        <translation>%1 是文件夹，不是 G-code 文件</translation>
+    </message>
+    <message>
+        <source>%1 is binary G-code (x3g), which cannot be sent line by line</source>
+        <translation>%1 是二进制 G-code（x3g），无法逐行发送</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>无法读取文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is a binary file, not G-code text</source>
+        <translation>%1 是二进制文件，不是 G-code 文本</translation>
+    </message>
+    <message>
+        <source>Not connected: connect to a printer first</source>
+        <translation>未连接：请先连接打印机</translation>
+    </message>
+    <message>
+        <source>A print is running already</source>
+        <translation>已有打印正在进行</translation>
+    </message>
+    <message>
+        <source>Printing %1</source>
+        <translation>正在打印 %1</translation>
+    </message>
+    <message>
+        <source>Print finished: %1 lines</source>
+        <translation>打印完成：%1 行</translation>
+    </message>
+    <message>
+        <source>Binary data at line %1: the print stopped</source>
+        <translation>第 %1 行是二进制数据：打印已停止</translation>
+    </message>
+    <message>
+        <source>the port closed</source>
+        <translation>端口已关闭</translation>
+    </message>
+    <message>
+        <source>The printer halted at line %1; the print stopped</source>
+        <translation>打印机在第 %1 行停机；打印已停止</translation>
+    </message>
+    <message>
+        <source>No answer to "%1" for %2 s; still waiting</source>
+        <translation>“%1”已 %2 秒无响应；仍在等待</translation>
+    </message>
+</context>
+<context>
     <name>ServerSelectDlg</name>
     <message>
         <source>Server Setting</source>
@@ -8007,6 +9117,33 @@
         <source>mm</source>
         <translation>mm</translation>
     </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>SliceControl</name>
+    <message>
+        <source>There is no model to upload</source>
+        <translation>没有可上传的模型</translation>
+    </message>
+    <message>
+        <source>Your models are shown in the user centre</source>
+        <translation>您的模型显示在用户中心</translation>
+    </message>
 </context>
 <context>
     <name>SliceExecute</name>
@@ -8025,6 +9162,25 @@
     <message>
         <source>A caption too long to fit</source>
         <translation>一个长得放不下的标题</translation>
+    </message>
+</context>
+<context>
+    <name>SliceJob</name>
+    <message>
+        <source>Slicing</source>
+        <translation>切片</translation>
+    </message>
+    <message>
+        <source>The slicer is not available</source>
+        <translation>切片引擎不可用</translation>
+    </message>
+    <message>
+        <source>Slicing gave no result</source>
+        <translation>切片没有结果</translation>
+    </message>
+    <message>
+        <source>The slicer is busy</source>
+        <translation>切片引擎忙碌</translation>
     </message>
 </context>
 <context>
@@ -8155,6 +9311,17 @@
     </message>
 </context>
 <context>
+    <name>StyledSpinBox</name>
+    <message>
+        <source>Layer</source>
+        <translation>层</translation>
+    </message>
+    <message>
+        <source>Layer height</source>
+        <translation>层高</translation>
+    </message>
+</context>
+<context>
     <name>StyledStatusBar</name>
     <message>
         <source>Processing, please wait...</source>
@@ -8171,6 +9338,32 @@
     <message>
         <source>Open fileDir</source>
         <translation>打开文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>StyledTextInput</name>
+    <message>
+        <source>Wall line count</source>
+        <translation>墙线数</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>层</translation>
+    </message>
+</context>
+<context>
+    <name>StyledToolBar</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
     </message>
 </context>
 <context>
@@ -8214,6 +9407,21 @@
     <message>
         <source>Clear All Supports</source>
         <translation>清除所有支撑</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPanelButton</name>
+    <message>
+        <source>Auto support</source>
+        <translation>自动支撑</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Manual support</source>
+        <translation>手动支撑</translation>
     </message>
 </context>
 <context>
@@ -8311,6 +9519,44 @@
     <message>
         <source>Region: International</source>
         <translation>地区：国际</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPanelButton</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Lay Flat</source>
+        <translation>放平</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarButton</name>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>克隆</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>切割</translation>
     </message>
 </context>
 <context>
@@ -8497,6 +9743,89 @@
     </message>
 </context>
 <context>
+    <name>UserCentreService</name>
+    <message>
+        <source>There is no demo account %1</source>
+        <translation>没有演示账号 %1</translation>
+    </message>
+    <message>
+        <source>The list could not be loaded: %1</source>
+        <translation>无法加载列表：%1</translation>
+    </message>
+    <message>
+        <source>The purchases of another user cannot be shown</source>
+        <translation>无法显示其他用户的购买记录</translation>
+    </message>
+    <message>
+        <source>The slice could not be deleted: the cloud does not answer</source>
+        <translation>无法删除切片：云端没有响应</translation>
+    </message>
+    <message>
+        <source>The slice is no longer in your cloud space</source>
+        <translation>切片已不在您的云空间中</translation>
+    </message>
+    <message>
+        <source>The model is no longer in your cloud space</source>
+        <translation>模型已不在您的云空间中</translation>
+    </message>
+    <message>
+        <source>The model could not be deleted: the cloud does not answer</source>
+        <translation>无法删除模型：云端没有响应</translation>
+    </message>
+    <message>
+        <source>The model is not among your favourites</source>
+        <translation>该模型不在您的收藏中</translation>
+    </message>
+    <message>
+        <source>The favourite could not be removed: the cloud does not answer</source>
+        <translation>无法取消收藏：云端没有响应</translation>
+    </message>
+    <message>
+        <source>Sign in to import slices</source>
+        <translation>登录后才能导入切片</translation>
+    </message>
+    <message>
+        <source>The slice %1 could not be downloaded</source>
+        <translation>无法下载切片 %1</translation>
+    </message>
+    <message>
+        <source>The slice %1 is no longer in your cloud space</source>
+        <translation>切片 %1 已不在您的云空间中</translation>
+    </message>
+    <message>
+        <source>Slice %1 imported: the preview shows it</source>
+        <translation>切片 %1 已导入：预览中显示</translation>
+    </message>
+    <message>
+        <source>The import stopped: the session ended</source>
+        <translation>导入已停止：会话已结束</translation>
+    </message>
+    <message>
+        <source>Sign in to import models</source>
+        <translation>登录后才能导入模型</translation>
+    </message>
+    <message>
+        <source>The model group %1 could not be downloaded</source>
+        <translation>无法下载模型组 %1</translation>
+    </message>
+    <message>
+        <source>The model group is no longer in your cloud space</source>
+        <translation>模型组已不在您的云空间中</translation>
+    </message>
+    <message>
+        <source>%1 imported: %2 models added to the plate</source>
+        <translation>已导入 %1：平台上添加了 %2 个模型</translation>
+    </message>
+    <message>
+        <source>The link could not be made: the cloud does not answer</source>
+        <translation>无法生成链接：云端没有响应</translation>
+    </message>
+    <message>
+        <source>The device list could not be loaded: %1</source>
+        <translation>无法加载设备列表：%1</translation>
+    </message>
+</context>
+<context>
     <name>UserInfoCardPage</name>
     <message>
         <source>How to add my models?</source>
@@ -8604,6 +9933,13 @@
     <message>
         <source>My Devices</source>
         <translation>我的设备</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCorner</name>
+    <message>
+        <source>Home view</source>
+        <translation>主视图</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,25 @@
     </message>
 </context>
 <context>
+    <name>AutoSaveJob</name>
+    <message>
+        <source>Auto-save</source>
+        <translation>自動儲存</translation>
+    </message>
+    <message>
+        <source>There is no scene to save</source>
+        <translation>沒有可儲存的場景</translation>
+    </message>
+    <message>
+        <source>Auto-save folder %1 cannot be created</source>
+        <translation>無法建立自動儲存資料夾 %1</translation>
+    </message>
+    <message>
+        <source>Auto-save to %1 failed: %2</source>
+        <translation>自動儲存到 %1 失敗：%2</translation>
+    </message>
+</context>
+<context>
     <name>BasicAreaCodeCombobox</name>
     <message>
         <source>High quality</source>
@@ -403,6 +422,10 @@
         <translation>重新整理</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
         <source>Selected</source>
         <translation>已選中</translation>
     </message>
@@ -425,12 +448,36 @@
         <source>Start G-code</source>
         <translation>開始 G 碼</translation>
     </message>
+    <message>
+        <source>End G-code</source>
+        <translation>結束 G 碼</translation>
+    </message>
 </context>
 <context>
     <name>BasicDialogTextField</name>
     <message>
+        <source>Layer height</source>
+        <translation>層高</translation>
+    </message>
+    <message>
+        <source>Print speed</source>
+        <translation>列印速度</translation>
+    </message>
+    <message>
         <source>Printer name</source>
         <translation>印表機名稱</translation>
+    </message>
+    <message>
+        <source>Z offset</source>
+        <translation>Z 偏移</translation>
+    </message>
+    <message>
+        <source>Wall line count</source>
+        <translation>牆線數</translation>
+    </message>
+    <message>
+        <source>Infill density</source>
+        <translation>填充密度</translation>
     </message>
 </context>
 <context>
@@ -469,6 +516,30 @@
     <message>
         <source>E-mail or phone number</source>
         <translation>電子郵件或手機號碼</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
+        <source>Search models</source>
+        <translation>搜尋模型</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>帳號</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>手機號碼</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
@@ -656,6 +727,14 @@
         <source>Material name</source>
         <translation>耗材名稱</translation>
     </message>
+    <message>
+        <source>Filament diameter</source>
+        <translation>線材直徑</translation>
+    </message>
+    <message>
+        <source>Material type</source>
+        <translation>材料類型</translation>
+    </message>
 </context>
 <context>
     <name>BasicTooltip</name>
@@ -747,6 +826,52 @@
     </message>
 </context>
 <context>
+    <name>CameraPosButton</name>
+    <message>
+        <source>Home view</source>
+        <translation>主檢視</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasController</name>
+    <message>
+        <source>Pictures cannot be chosen here</source>
+        <translation>此處無法選擇圖片</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be found</source>
+        <translation>找不到圖片 %1</translation>
+    </message>
+    <message>
+        <source>The picture %1 is empty</source>
+        <translation>圖片 %1 是空的</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture</source>
+        <translation>%1 不是圖片</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large: %2 x %3 pixels (at most 100 megapixels)</source>
+        <translation>圖片 %1 太大：%2 x %3 畫素（最多 1 億畫素）</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture: %2</source>
+        <translation>%1 不是圖片：%2</translation>
+    </message>
+    <message>
+        <source>There is no canvas for the picture %1</source>
+        <translation>沒有可放置圖片 %1 的畫布</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be prepared for the canvas</source>
+        <translation>無法為畫布準備圖片 %1</translation>
+    </message>
+    <message>
+        <source>The canvas cannot show the picture %1</source>
+        <translation>畫布無法顯示圖片 %1</translation>
+    </message>
+</context>
+<context>
     <name>CanvasHost</name>
     <message>
         <source>Choose a picture</source>
@@ -770,10 +895,48 @@
     </message>
 </context>
 <context>
+    <name>CanvasPanelHost</name>
+    <message>
+        <source>The picture could not be processed: %1</source>
+        <translation>無法處理圖片：%1</translation>
+    </message>
+    <message>
+        <source>A picture is still being processed: generate again when it is done</source>
+        <translation>仍有圖片正在處理：處理完成後請重新產生</translation>
+    </message>
+    <message>
+        <source>The work speed is 0: set a work speed first</source>
+        <translation>工作速度為 0：請先設定工作速度</translation>
+    </message>
+    <message>
+        <source>There is nothing to engrave: add a shape, a text or a picture</source>
+        <translation>沒有可雕刻的內容：請新增形狀、文字或圖片</translation>
+    </message>
+    <message>
+        <source>No G-code written: %1</source>
+        <translation>未寫入 G-code：%1</translation>
+    </message>
+    <message>
+        <source>G-code written to %1: %2 lines, %3 x %4 mm</source>
+        <translation>G-code 已寫入 %1：%2 行，%3 x %4 公釐</translation>
+    </message>
+</context>
+<context>
     <name>CanvasPanels</name>
     <message>
         <source>%1: %2 x %3 px</source>
         <translation>%1：%2 x %3 畫素</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasParamRow</name>
+    <message>
+        <source>Work speed</source>
+        <translation>工作速度</translation>
+    </message>
+    <message>
+        <source>Laser power</source>
+        <translation>雷射功率</translation>
     </message>
 </context>
 <context>
@@ -838,6 +1001,57 @@
     </message>
 </context>
 <context>
+    <name>CloudAccount</name>
+    <message>
+        <source>The account or the password is wrong</source>
+        <translation>帳號或密碼錯誤</translation>
+    </message>
+    <message>
+        <source>This phone number is not registered</source>
+        <translation>此手機號碼未註冊</translation>
+    </message>
+    <message>
+        <source>Please wait %1 s before asking for another code</source>
+        <translation>請等待 %1 秒後再取得驗證碼</translation>
+    </message>
+    <message>
+        <source>Plyvo Cloud: your verification code is %1. It is valid for %2 minutes.</source>
+        <translation>Plyvo 雲端：您的驗證碼是 %1，%2 分鐘內有效。</translation>
+    </message>
+    <message>
+        <source>Please ask for a verification code first</source>
+        <translation>請先取得驗證碼</translation>
+    </message>
+    <message>
+        <source>The verification code has expired, please ask for a new one</source>
+        <translation>驗證碼已過期，請重新取得</translation>
+    </message>
+    <message>
+        <source>Too many wrong codes, please ask for a new one</source>
+        <translation>錯誤次數過多，請重新取得驗證碼</translation>
+    </message>
+    <message>
+        <source>The verification code is wrong (%1 tries left)</source>
+        <translation>驗證碼錯誤（還剩 %1 次）</translation>
+    </message>
+    <message>
+        <source>No sign-in QR code to scan</source>
+        <translation>沒有可掃描的登入 QR 碼</translation>
+    </message>
+    <message>
+        <source>This QR code has expired</source>
+        <translation>此 QR 碼已過期</translation>
+    </message>
+    <message>
+        <source>QR code scanned: signing in on the computer</source>
+        <translation>QR 碼已掃描：正在電腦上登入</translation>
+    </message>
+    <message>
+        <source>Your sign-in has expired, please log in again</source>
+        <translation>登入已過期，請重新登入</translation>
+    </message>
+</context>
+<context>
     <name>CloudPhone</name>
     <message>
         <source>Simulated phone</source>
@@ -872,6 +1086,13 @@
     </message>
 </context>
 <context>
+    <name>CloudUploads</name>
+    <message>
+        <source>The connection to Plyvo Cloud was cut at 60 %</source>
+        <translation>與 Plyvo 雲端的連線在 60 % 時中斷</translation>
+    </message>
+</context>
+<context>
     <name>CloudWebPage</name>
     <message>
         <source>Web page</source>
@@ -880,6 +1101,25 @@
     <message>
         <source>The simulated host opens no browser. The page asked for:</source>
         <translation>模擬主機不會開啟瀏覽器。請求的頁面：</translation>
+    </message>
+</context>
+<context>
+    <name>ColorLegendRow</name>
+    <message>
+        <source>Outer wall</source>
+        <translation>外壁</translation>
+    </message>
+    <message>
+        <source>Inner wall</source>
+        <translation>內壁</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支撐</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1238,17 @@
     <message>
         <source>Light Theme</source>
         <translation>淺色主題</translation>
+    </message>
+</context>
+<context>
+    <name>CusSkinButton_Image</name>
+    <message>
+        <source>Move X+</source>
+        <translation>X+ 移動</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1381,77 @@
     <message>
         <source>RadioButton</source>
         <translation>選項按鈕</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceService</name>
+    <message>
+        <source>The printer is not in this account</source>
+        <translation>該印表機不在此帳號中</translation>
+    </message>
+    <message>
+        <source>The printer is offline</source>
+        <translation>印表機離線</translation>
+    </message>
+    <message>
+        <source>No file was chosen</source>
+        <translation>未選擇檔案</translation>
+    </message>
+    <message>
+        <source>The printer is busy</source>
+        <translation>印表機忙碌中</translation>
+    </message>
+    <message>
+        <source>The printer did not start</source>
+        <translation>印表機未啟動</translation>
+    </message>
+    <message>
+        <source>Unknown command</source>
+        <translation>未知指令</translation>
+    </message>
+    <message>
+        <source>The printer cannot %1 now</source>
+        <translation>印表機現在無法%1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside %3 to %4</source>
+        <translation>%1 %2 超出 %3 到 %4 的範圍</translation>
+    </message>
+    <message>
+        <source>Nozzle temperature</source>
+        <translation>噴嘴溫度</translation>
+    </message>
+    <message>
+        <source>Bed temperature</source>
+        <translation>熱床溫度</translation>
+    </message>
+    <message>
+        <source>Print speed</source>
+        <translation>列印速度</translation>
+    </message>
+    <message>
+        <source>Fan switch</source>
+        <translation>風扇開關</translation>
+    </message>
+    <message>
+        <source>The printer is printing</source>
+        <translation>印表機正在列印</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Unknown command %1</source>
+        <translation>未知指令 %1</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1672,17 @@
     </message>
 </context>
 <context>
+    <name>EngraveJob</name>
+    <message>
+        <source>Plotter G-code</source>
+        <translation>繪圖機 G-code</translation>
+    </message>
+    <message>
+        <source>Laser G-code</source>
+        <translation>雷射 G-code</translation>
+    </message>
+</context>
+<context>
     <name>FDMFooterPanel</name>
     <message>
         <source>Suspend</source>
@@ -1567,6 +1900,48 @@
     <message>
         <source>Gcode Files (*.gcode *.gco *.x3g)</source>
         <translation>G 碼檔案 (*.gcode *.gco *.x3g)</translation>
+    </message>
+</context>
+<context>
+    <name>HostApp</name>
+    <message>
+        <source>Slice first: there is no G-code to print over USB</source>
+        <translation>請先切片：沒有可透過 USB 列印的 G-code</translation>
+    </message>
+    <message>
+        <source>The G-code of the last slice could not be written</source>
+        <translation>無法寫入上次切片的 G-code</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1</source>
+        <translation>無法將偏好設定儲存到 %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is skipped</source>
+        <translation>已略過版本 %1</translation>
+    </message>
+    <message>
+        <source>Project "%1" saved</source>
+        <translation>已儲存專案「%1」</translation>
+    </message>
+    <message>
+        <source>No project has been saved or opened yet</source>
+        <translation>尚未儲存或開啟任何專案</translation>
+    </message>
+    <message>
+        <source>Unknown command action "shell:%1"</source>
+        <translation>未知的指令操作「shell:%1」</translation>
+    </message>
+</context>
+<context>
+    <name>HostClone</name>
+    <message>
+        <source>Clone count "%1" is not 1 to 9: nothing cloned</source>
+        <translation>複製數量「%1」不在 1 到 9 之間：未複製</translation>
+    </message>
+    <message>
+        <source>No model is selected</source>
+        <translation>未選擇模型</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2337,138 @@
     <message>
         <source>Reset All Model Positions</source>
         <translation>重設所有模型位置</translation>
+    </message>
+</context>
+<context>
+    <name>HostJob</name>
+    <message>
+        <source>%1 cancelled</source>
+        <translation>%1 已取消</translation>
+    </message>
+</context>
+<context>
+    <name>HostReceiver</name>
+    <message>
+        <source>Confirmed</source>
+        <translation>已確認</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>Projects cannot be saved here</source>
+        <translation>此處無法儲存專案</translation>
+    </message>
+    <message>
+        <source>Project "%1" saved</source>
+        <translation>已儲存專案「%1」</translation>
+    </message>
+    <message>
+        <source>Clone count "%1" is not 1 to 9: nothing cloned</source>
+        <translation>複製數量「%1」不在 1 到 9 之間：未複製</translation>
+    </message>
+    <message>
+        <source>No model is selected: nothing cloned</source>
+        <translation>未選擇模型：未複製</translation>
+    </message>
+    <message>
+        <source>The saving interval "%1" is not a number of minutes; it stays %2</source>
+        <translation>儲存間隔「%1」不是分鐘數；維持為 %2</translation>
+    </message>
+    <message>
+        <source>The saving interval is at least one minute; it is set to 1</source>
+        <translation>儲存間隔至少為一分鐘；已設為 1</translation>
+    </message>
+    <message>
+        <source>Automatic saving is off</source>
+        <translation>自動儲存已關閉</translation>
+    </message>
+    <message>
+        <source>Preferences saved</source>
+        <translation>偏好設定已儲存</translation>
+    </message>
+    <message>
+        <source>The project was not saved, so the application stays open: %1</source>
+        <translation>專案未儲存，因此應用程式保持開啟：%1</translation>
+    </message>
+    <message>
+        <source>no project folder</source>
+        <translation>沒有專案資料夾</translation>
+    </message>
+    <message>
+        <source>Model scaled to the build volume</source>
+        <translation>模型已縮放到成型空間大小</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n model(s) repaired</source>
+        <translation>
+            <numerusform>已修復 %n 個模型</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to repair</source>
+        <translation>沒有需要修復的內容</translation>
+    </message>
+    <message>
+        <source>Searching for printers on the network ...</source>
+        <translation>正在網路上搜尋印表機……</translation>
+    </message>
+    <message>
+        <source>Sending the slice to the printer ...</source>
+        <translation>正在將切片傳送到印表機……</translation>
+    </message>
+    <message>
+        <source>No profile to edit</source>
+        <translation>沒有可編輯的設定檔</translation>
+    </message>
+    <message>
+        <source>Profile edit of an unknown setting ignored: %1</source>
+        <translation>已忽略對未知設定的設定檔編輯：%1</translation>
+    </message>
+    <message>
+        <source>Profile edited: %1 = %2</source>
+        <translation>設定檔已編輯：%1 = %2</translation>
+    </message>
+    <message>
+        <source>No profile to reset</source>
+        <translation>沒有可重設的設定檔</translation>
+    </message>
+    <message>
+        <source>Profile %1 reset to its saved values</source>
+        <translation>設定檔 %1 已重設為儲存的值</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved</source>
+        <translation>無法儲存設定檔</translation>
+    </message>
+    <message>
+        <source>Profile %1 saved (%2 own values)</source>
+        <translation>設定檔 %1 已儲存（%2 個自有值）</translation>
+    </message>
+    <message>
+        <source>The profile "%1" was not created: the name is empty or taken</source>
+        <translation>未建立設定檔「%1」：名稱為空或已被使用</translation>
+    </message>
+    <message>
+        <source>The profile %1 to copy from does not exist: the new profile starts from the defaults</source>
+        <translation>要複製的設定檔 %1 不存在：新設定檔從預設值開始</translation>
+    </message>
+    <message>
+        <source>The profile "%1" was not created</source>
+        <translation>未建立設定檔「%1」</translation>
+    </message>
+    <message>
+        <source>Profile %1 created for %2 with %3, copied from %4</source>
+        <translation>已為 %2 和 %3 建立設定檔 %1，複製自 %4</translation>
+    </message>
+    <message>
+        <source>the defaults</source>
+        <translation>預設值</translation>
+    </message>
+    <message>
+        <source>Profile %1 deleted</source>
+        <translation>設定檔 %1 已刪除</translation>
     </message>
 </context>
 <context>
@@ -5360,6 +5867,97 @@
     </message>
 </context>
 <context>
+    <name>HostShell</name>
+    <message>
+        <source>Slicing finished: %1 layers, %2</source>
+        <translation>切片完成：%1 層，%2</translation>
+    </message>
+    <message>
+        <source>Unknown work mode: %1</source>
+        <translation>未知工作模式：%1</translation>
+    </message>
+    <message>
+        <source>Unknown theme: %1</source>
+        <translation>未知主題：%1</translation>
+    </message>
+    <message>
+        <source>No G-code to export: slice the models first</source>
+        <translation>沒有可匯出的 G-code：請先切片模型</translation>
+    </message>
+    <message>
+        <source>G-code exported to %1</source>
+        <translation>G-code 已匯出到 %1</translation>
+    </message>
+    <message>
+        <source>No G-code to upload: slice the models first</source>
+        <translation>沒有可上傳的 G 碼：請先切片模型</translation>
+    </message>
+    <message>
+        <source>Uploading G-code to Plyvo Cloud ...</source>
+        <translation>正在將 G-code 上傳到 Plyvo 雲端……</translation>
+    </message>
+    <message>
+        <source>Unknown language: %1</source>
+        <translation>未知語言：%1</translation>
+    </message>
+    <message>
+        <source>%1: done</source>
+        <translation>%1：完成</translation>
+    </message>
+    <message>
+        <source>No model is selected</source>
+        <translation>未選擇模型</translation>
+    </message>
+    <message>
+        <source>Unknown command action "%1" (%2)</source>
+        <translation>未知的指令操作「%1」（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2 models</source>
+        <translation>%1：%2 個模型</translation>
+    </message>
+    <message>
+        <source>View: %1</source>
+        <translation>檢視：%1</translation>
+    </message>
+    <message>
+        <source>Log folder: %1</source>
+        <translation>日誌資料夾：%1</translation>
+    </message>
+</context>
+<context>
+    <name>HostSplit</name>
+    <message>
+        <source>No model is selected</source>
+        <translation>未選擇模型</translation>
+    </message>
+    <message>
+        <source>The cutting plane does not cross the selected model</source>
+        <translation>切割平面未穿過所選模型</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n model(s) split</source>
+        <translation>
+            <numerusform>已分割 %n 個模型</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HostSupport</name>
+    <message>
+        <source>Support grid "%1" refused</source>
+        <translation>支撐網格「%1」被拒絕</translation>
+    </message>
+    <message>
+        <source>Support angle "%1" refused: 0 to 90°</source>
+        <translation>支撐角度「%1」被拒絕：應為 0 到 90°</translation>
+    </message>
+    <message>
+        <source>%1 supports generated</source>
+        <translation>已產生 %1 個支撐</translation>
+    </message>
+</context>
+<context>
     <name>HubTriggers</name>
     <message>
         <source>Remove all models and their supports from the build plate?</source>
@@ -5375,6 +5973,25 @@
     <message>
         <source>Home all axes</source>
         <translation>所有軸歸零</translation>
+    </message>
+</context>
+<context>
+    <name>ImageImport</name>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>無法讀取圖片：%1</translation>
+    </message>
+    <message>
+        <source>Choose a picture first</source>
+        <translation>請先選擇一張圖片</translation>
+    </message>
+    <message>
+        <source>No relief could be made of this picture</source>
+        <translation>無法用這張圖片產生浮雕</translation>
+    </message>
+    <message>
+        <source>Relief added: %1 x %2 mm, %3 mm high</source>
+        <translation>已新增浮雕：%1 x %2 公釐，高 %3 公釐</translation>
     </message>
 </context>
 <context>
@@ -5777,6 +6394,21 @@
     </message>
 </context>
 <context>
+    <name>LaserShapeRow</name>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋轉</translation>
+    </message>
+</context>
+<context>
     <name>LaserShapeSettings</name>
     <message>
         <source>Move</source>
@@ -5803,6 +6435,21 @@
     </message>
 </context>
 <context>
+    <name>LaserSliderRow</name>
+    <message>
+        <source>Threshold</source>
+        <translation>閾值</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比度</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+</context>
+<context>
     <name>LaserToolBar</name>
     <message>
         <source>Pickup</source>
@@ -5823,6 +6470,48 @@
     <message>
         <source>Circle</source>
         <translation>圓形</translation>
+    </message>
+</context>
+<context>
+    <name>LaserToolButton</name>
+    <message>
+        <source>Pickup</source>
+        <translation>拾取</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+</context>
+<context>
+    <name>LeftToolSpinBox</name>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Clone count</source>
+        <translation>複製數量</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
     </message>
 </context>
 <context>
@@ -5862,6 +6551,13 @@
     <message>
         <source>In Plyvo Cloud, your original work (inc 3D prints &amp; articles) is restrictedly protected under Creative Commons Licenses 4.0. If you find any breach of agreement, please contact us to discuss further action.</source>
         <translation>在 Plyvo 雲中，您的原創作品（包括 3D 列印作品和文章）受創用 CC 4.0 授權條款的嚴格保護。如發現任何違反協議的行為，請聯絡我們商討進一步處理。</translation>
+    </message>
+</context>
+<context>
+    <name>LoaderControl</name>
+    <message>
+        <source>%1 models arranged on the plate</source>
+        <translation>已在平台上排列 %1 個模型</translation>
     </message>
 </context>
 <context>
@@ -6639,6 +7335,14 @@
         <translation>登入</translation>
     </message>
     <message>
+        <source>Hide password</source>
+        <translation>隱藏密碼</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>顯示密碼</translation>
+    </message>
+    <message>
         <source>Plyvo Cloud</source>
         <translation>Plyvo 雲</translation>
     </message>
@@ -6998,6 +7702,69 @@
     </message>
 </context>
 <context>
+    <name>ModelLibrary</name>
+    <message>
+        <source>The cloud did not answer (%1); please try again</source>
+        <translation>雲端沒有回應（%1）；請重試</translation>
+    </message>
+    <message>
+        <source>Your sign-in has expired, please log in again</source>
+        <translation>登入已過期，請重新登入</translation>
+    </message>
+    <message>
+        <source>The cloud refused the request; nothing was changed</source>
+        <translation>雲端拒絕了要求；未做任何變更</translation>
+    </message>
+    <message>
+        <source>The cloud's answer could not be used; please try again later</source>
+        <translation>無法使用雲端的回應；請稍後重試</translation>
+    </message>
+    <message>
+        <source>The model group is no longer available</source>
+        <translation>模型組已不可用</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n model(s) of "%1" imported</source>
+        <translation>
+            <numerusform>已匯入「%1」的 %n 個模型</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The model file is no longer available</source>
+        <translation>模型檔案已不可用</translation>
+    </message>
+    <message>
+        <source>"%1" imported</source>
+        <translation>已匯入「%1」</translation>
+    </message>
+    <message>
+        <source>The model is no longer available</source>
+        <translation>模型已不可用</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>資料夾 %1 不存在</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) saved in %1</source>
+        <translation>
+            <numerusform>已在 %1 中儲存 %n 個檔案</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The upload was interrupted; nothing was published</source>
+        <translation>上傳已中斷；未發佈任何內容</translation>
+    </message>
+    <message>
+        <source>"%1" is published</source>
+        <translation>「%1」已發佈</translation>
+    </message>
+</context>
+<context>
     <name>ModelLibraryBrowseView</name>
     <message>
         <source>Back</source>
@@ -7178,6 +7945,41 @@
     </message>
 </context>
 <context>
+    <name>NetworkPrinters</name>
+    <message>
+        <source>Slice first: there is no G-code to send</source>
+        <translation>請先切片：沒有可傳送的 G-code</translation>
+    </message>
+    <message>
+        <source>Select a printer to send the file to</source>
+        <translation>請選擇要傳送檔案的印表機</translation>
+    </message>
+    <message>
+        <source>No printer answers at %1 (%2): nothing was sent</source>
+        <translation>%1 沒有印表機回應（%2）：未傳送任何內容</translation>
+    </message>
+    <message>
+        <source>%1 received the file damaged (%2 of %3 bytes confirmed, the %4 does not match): send it again</source>
+        <translation>%1 收到的檔案已損壞（已確認 %2/%3 位元組，%4 不相符）：請重新傳送</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>checksum</source>
+        <translation>檢查碼</translation>
+    </message>
+    <message>
+        <source>%1 stopped answering after %2 of %3 bytes (%4 %)</source>
+        <translation>%1 在 %2/%3 位元組（%4 %）後停止回應</translation>
+    </message>
+    <message>
+        <source>The link to %1 was cut after %2 of %3 bytes (%4 %)</source>
+        <translation>與 %1 的連線在 %2/%3 位元組（%4 %）後中斷</translation>
+    </message>
+</context>
+<context>
     <name>NozzleColorPanel</name>
     <message>
         <source>Nozzle 1</source>
@@ -7353,6 +8155,71 @@
     <message>
         <source>Circle</source>
         <translation>圓形</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The preferences could not be read; the defaults are used and the file was kept as %1</source>
+        <translation>無法讀取偏好設定；已使用預設值，原檔案保留為 %1</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewController</name>
+    <message>
+        <source>USB printing: no printer is connected over USB</source>
+        <translation>USB 列印：沒有透過 USB 連線的印表機</translation>
+    </message>
+    <message>
+        <source>No G-code to upload: slice the models first</source>
+        <translation>沒有可上傳的 G 碼：請先切片模型</translation>
+    </message>
+    <message>
+        <source>My uploads: %1</source>
+        <translation>我的上傳：%1</translation>
+    </message>
+    <message>
+        <source>Cloud printing of %1 requested</source>
+        <translation>已要求雲端列印 %1</translation>
+    </message>
+    <message>
+        <source>Benchmark model: %1 layers, %2 moves</source>
+        <translation>基準模型：%1 層，%2 次移動</translation>
+    </message>
+    <message>
+        <source>No G-code to export: slice the models first</source>
+        <translation>沒有可匯出的 G-code：請先切片模型</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>無法建立資料夾 %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>G-code exported to %1</source>
+        <translation>G-code 已匯出到 %1</translation>
+    </message>
+    <message>
+        <source>Unknown preview command: %1</source>
+        <translation>未知的預覽指令：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewNumberBox</name>
+    <message>
+        <source>First layer</source>
+        <translation>第一層</translation>
+    </message>
+    <message>
+        <source>Last layer</source>
+        <translation>最後一層</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>層</translation>
     </message>
 </context>
 <context>
@@ -7554,6 +8421,21 @@
     </message>
 </context>
 <context>
+    <name>PrintControlSpinBox</name>
+    <message>
+        <source>Nozzle temperature</source>
+        <translation>噴嘴溫度</translation>
+    </message>
+    <message>
+        <source>Print speed</source>
+        <translation>列印速度</translation>
+    </message>
+    <message>
+        <source>Bed temperature</source>
+        <translation>熱床溫度</translation>
+    </message>
+</context>
+<context>
     <name>PrintControlTargets</name>
     <message>
         <source>Nozzle Temperature:</source>
@@ -7661,6 +8543,88 @@
     </message>
 </context>
 <context>
+    <name>ProjectStore</name>
+    <message>
+        <source>A project needs a name</source>
+        <translation>專案需要一個名稱</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain "/", "\" or "..": %1</source>
+        <translation>專案名稱不能包含「/」、「\」或「..」：%1</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain "%1"</source>
+        <translation>專案名稱不能包含「%1」</translation>
+    </message>
+    <message>
+        <source>The project "%1" exists already</source>
+        <translation>專案「%1」已存在</translation>
+    </message>
+    <message>
+        <source>The projects folder %1 cannot be created</source>
+        <translation>無法建立專案資料夾 %1</translation>
+    </message>
+    <message>
+        <source>The project cannot be written to %1: %2</source>
+        <translation>無法將專案寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The project %1 cannot be read</source>
+        <translation>無法讀取專案 %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a project</source>
+        <translation>%1 太大，不可能是專案</translation>
+    </message>
+    <message>
+        <source>%1 is not a project file</source>
+        <translation>%1 不是專案檔案</translation>
+    </message>
+    <message>
+        <source>%1 holds a damaged model entry</source>
+        <translation>%1 含有損壞的模型項目</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pick</source>
+        <translation>選取</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>鏡像</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>克隆</translation>
+    </message>
+    <message>
+        <source>Lay Flat</source>
+        <translation>放平</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>切割</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支撐</translation>
+    </message>
+</context>
+<context>
     <name>QmlIconLabel</name>
     <message>
         <source>Search</source>
@@ -7688,6 +8652,21 @@
     <message>
         <source>Low quality</source>
         <translation>低品質</translation>
+    </message>
+</context>
+<context>
+    <name>RealValueSpinBox</name>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Clone count</source>
+        <translation>複製數量</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
     </message>
 </context>
 <context>
@@ -7893,6 +8872,137 @@
     </message>
 </context>
 <context>
+    <name>SerialSender</name>
+    <message>
+        <source>Already connected to %1</source>
+        <translation>已連線到 %1</translation>
+    </message>
+    <message>
+        <source>No serial port chosen</source>
+        <translation>未選擇序列埠</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>已連線到 %1</translation>
+    </message>
+    <message>
+        <source>Print stopped at line %1: disconnected</source>
+        <translation>列印在第 %1 行停止：連線已中斷</translation>
+    </message>
+    <message>
+        <source>Disconnected from %1</source>
+        <translation>已中斷與 %1 的連線</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost (%2) at line %3 of %4; the print stopped</source>
+        <translation>在第 %3/%4 行時與 %1 的連線中斷（%2）；列印已停止</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost (%2)</source>
+        <translation>與 %1 的連線已中斷（%2）</translation>
+    </message>
+    <message>
+        <source>Nozzle target "%1" is not a number</source>
+        <translation>噴嘴目標溫度「%1」不是數字</translation>
+    </message>
+    <message>
+        <source>Not connected: the nozzle target is not sent</source>
+        <translation>未連線：噴嘴目標溫度未傳送</translation>
+    </message>
+    <message>
+        <source>Bed target "%1" is not a number</source>
+        <translation>熱床目標溫度「%1」不是數字</translation>
+    </message>
+    <message>
+        <source>Not connected: the bed target is not sent</source>
+        <translation>未連線：熱床目標溫度未傳送</translation>
+    </message>
+    <message>
+        <source>Not connected: the fan speed is not sent</source>
+        <translation>未連線：風扇速度未傳送</translation>
+    </message>
+    <message>
+        <source>Only local files can be printed: %1</source>
+        <translation>只能列印本機檔案：%1</translation>
+    </message>
+    <message>
+        <source>Empty command: nothing sent</source>
+        <translation>空指令：未傳送任何內容</translation>
+    </message>
+    <message>
+        <source>Only ASCII commands can be sent: %1</source>
+        <translation>只能傳送 ASCII 指令：%1</translation>
+    </message>
+    <message>
+        <source>Not connected: "%1" is not sent</source>
+        <translation>未連線：「%1」未傳送</translation>
+    </message>
+    <message>
+        <source>Printing: "%1" is not sent; suspend first</source>
+        <translation>正在列印：「%1」未傳送；請先暫停</translation>
+    </message>
+    <message>
+        <source>No G-code file chosen</source>
+        <translation>未選擇 G-code 檔案</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist</source>
+        <translation>檔案 %1 不存在</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a G-code file</source>
+        <translation>%1 是資料夾，不是 G-code 檔案</translation>
+    </message>
+    <message>
+        <source>%1 is binary G-code (x3g), which cannot be sent line by line</source>
+        <translation>%1 是二進位 G-code（x3g），無法逐行傳送</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>無法讀取檔案 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is a binary file, not G-code text</source>
+        <translation>%1 是二進位檔案，不是 G-code 文字</translation>
+    </message>
+    <message>
+        <source>Not connected: connect to a printer first</source>
+        <translation>未連線：請先連線印表機</translation>
+    </message>
+    <message>
+        <source>A print is running already</source>
+        <translation>已有列印正在進行</translation>
+    </message>
+    <message>
+        <source>Printing %1</source>
+        <translation>正在列印 %1</translation>
+    </message>
+    <message>
+        <source>Print finished: %1 lines</source>
+        <translation>列印完成：%1 行</translation>
+    </message>
+    <message>
+        <source>Binary data at line %1: the print stopped</source>
+        <translation>第 %1 行是二進位資料：列印已停止</translation>
+    </message>
+    <message>
+        <source>the port closed</source>
+        <translation>連接埠已關閉</translation>
+    </message>
+    <message>
+        <source>The printer halted at line %1; the print stopped</source>
+        <translation>印表機在第 %1 行停機；列印已停止</translation>
+    </message>
+    <message>
+        <source>No answer to "%1" for %2 s; still waiting</source>
+        <translation>「%1」已 %2 秒無回應；仍在等待</translation>
+    </message>
+</context>
+<context>
     <name>ServerSelectDlg</name>
     <message>
         <source>Server Setting</source>
@@ -8007,6 +9117,33 @@
         <source>mm</source>
         <translation>mm</translation>
     </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>SliceControl</name>
+    <message>
+        <source>There is no model to upload</source>
+        <translation>沒有可上傳的模型</translation>
+    </message>
+    <message>
+        <source>Your models are shown in the user centre</source>
+        <translation>您的模型顯示在使用者中心</translation>
+    </message>
 </context>
 <context>
     <name>SliceExecute</name>
@@ -8025,6 +9162,25 @@
     <message>
         <source>A caption too long to fit</source>
         <translation>一個長得放不下的標題</translation>
+    </message>
+</context>
+<context>
+    <name>SliceJob</name>
+    <message>
+        <source>Slicing</source>
+        <translation>切片</translation>
+    </message>
+    <message>
+        <source>The slicer is not available</source>
+        <translation>切片引擎無法使用</translation>
+    </message>
+    <message>
+        <source>Slicing gave no result</source>
+        <translation>切片沒有結果</translation>
+    </message>
+    <message>
+        <source>The slicer is busy</source>
+        <translation>切片引擎忙碌中</translation>
     </message>
 </context>
 <context>
@@ -8155,6 +9311,17 @@
     </message>
 </context>
 <context>
+    <name>StyledSpinBox</name>
+    <message>
+        <source>Layer</source>
+        <translation>層</translation>
+    </message>
+    <message>
+        <source>Layer height</source>
+        <translation>層高</translation>
+    </message>
+</context>
+<context>
     <name>StyledStatusBar</name>
     <message>
         <source>Processing, please wait...</source>
@@ -8171,6 +9338,32 @@
     <message>
         <source>Open fileDir</source>
         <translation>開啟資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>StyledTextInput</name>
+    <message>
+        <source>Wall line count</source>
+        <translation>牆線數</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>層</translation>
+    </message>
+</context>
+<context>
+    <name>StyledToolBar</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
     </message>
 </context>
 <context>
@@ -8214,6 +9407,21 @@
     <message>
         <source>Clear All Supports</source>
         <translation>清除所有支撐</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPanelButton</name>
+    <message>
+        <source>Auto support</source>
+        <translation>自動支撐</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Manual support</source>
+        <translation>手動支撐</translation>
     </message>
 </context>
 <context>
@@ -8311,6 +9519,44 @@
     <message>
         <source>Region: International</source>
         <translation>地區：國際</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPanelButton</name>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Lay Flat</source>
+        <translation>放平</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarButton</name>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation>克隆</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>切割</translation>
     </message>
 </context>
 <context>
@@ -8497,6 +9743,89 @@
     </message>
 </context>
 <context>
+    <name>UserCentreService</name>
+    <message>
+        <source>There is no demo account %1</source>
+        <translation>沒有示範帳號 %1</translation>
+    </message>
+    <message>
+        <source>The list could not be loaded: %1</source>
+        <translation>無法載入清單：%1</translation>
+    </message>
+    <message>
+        <source>The purchases of another user cannot be shown</source>
+        <translation>無法顯示其他使用者的購買紀錄</translation>
+    </message>
+    <message>
+        <source>The slice could not be deleted: the cloud does not answer</source>
+        <translation>無法刪除切片：雲端沒有回應</translation>
+    </message>
+    <message>
+        <source>The slice is no longer in your cloud space</source>
+        <translation>切片已不在您的雲端空間中</translation>
+    </message>
+    <message>
+        <source>The model is no longer in your cloud space</source>
+        <translation>模型已不在您的雲端空間中</translation>
+    </message>
+    <message>
+        <source>The model could not be deleted: the cloud does not answer</source>
+        <translation>無法刪除模型：雲端沒有回應</translation>
+    </message>
+    <message>
+        <source>The model is not among your favourites</source>
+        <translation>該模型不在您的收藏中</translation>
+    </message>
+    <message>
+        <source>The favourite could not be removed: the cloud does not answer</source>
+        <translation>無法取消收藏：雲端沒有回應</translation>
+    </message>
+    <message>
+        <source>Sign in to import slices</source>
+        <translation>登入後才能匯入切片</translation>
+    </message>
+    <message>
+        <source>The slice %1 could not be downloaded</source>
+        <translation>無法下載切片 %1</translation>
+    </message>
+    <message>
+        <source>The slice %1 is no longer in your cloud space</source>
+        <translation>切片 %1 已不在您的雲端空間中</translation>
+    </message>
+    <message>
+        <source>Slice %1 imported: the preview shows it</source>
+        <translation>切片 %1 已匯入：預覽中顯示</translation>
+    </message>
+    <message>
+        <source>The import stopped: the session ended</source>
+        <translation>匯入已停止：工作階段已結束</translation>
+    </message>
+    <message>
+        <source>Sign in to import models</source>
+        <translation>登入後才能匯入模型</translation>
+    </message>
+    <message>
+        <source>The model group %1 could not be downloaded</source>
+        <translation>無法下載模型組 %1</translation>
+    </message>
+    <message>
+        <source>The model group is no longer in your cloud space</source>
+        <translation>模型組已不在您的雲端空間中</translation>
+    </message>
+    <message>
+        <source>%1 imported: %2 models added to the plate</source>
+        <translation>已匯入 %1：平台上新增了 %2 個模型</translation>
+    </message>
+    <message>
+        <source>The link could not be made: the cloud does not answer</source>
+        <translation>無法產生連結：雲端沒有回應</translation>
+    </message>
+    <message>
+        <source>The device list could not be loaded: %1</source>
+        <translation>無法載入裝置清單：%1</translation>
+    </message>
+</context>
+<context>
     <name>UserInfoCardPage</name>
     <message>
         <source>How to add my models?</source>
@@ -8604,6 +9933,13 @@
     <message>
         <source>My Devices</source>
         <translation>我的裝置</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCorner</name>
+    <message>
+        <source>Home view</source>
+        <translation>主檢視</translation>
     </message>
 </context>
 <context>

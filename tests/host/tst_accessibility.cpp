@@ -50,31 +50,10 @@ bool isControlRole(QAccessible::Role role)
 const QSet<QString> &stillUnnamed()
 {
     static const QSet<QString> names = {
-        QStringLiteral("BasicDialogButton"),
-        QStringLiteral("BasicDialogTextArea"),
-        QStringLiteral("BasicDialogTextField"),
+        // Their password fields: Qt Quick reports no name for a text input
+        // in a password echo mode, whatever Accessible.name says.
         QStringLiteral("BasicLoginTextEdit"),
-        QStringLiteral("BasicTextField"),
-        QStringLiteral("CameraPosButton"),
-        QStringLiteral("CanvasParamRow"),
-        QStringLiteral("ColorLegendRow"),
-        QStringLiteral("CusSkinButton_Image"),
-        QStringLiteral("ImageButton_ToolTip"),
-        QStringLiteral("LaserShapeRow"),
-        QStringLiteral("LaserSliderRow"),
-        QStringLiteral("LaserToolButton"),
-        QStringLiteral("LeftToolSpinBox"),
         QStringLiteral("LoginDlg"),
-        QStringLiteral("PreviewNumberBox"),
-        QStringLiteral("PrintControlSpinBox"),
-        QStringLiteral("RealValueSpinBox"),
-        QStringLiteral("SizeTextField"),
-        QStringLiteral("StyledSpinBox"),
-        QStringLiteral("StyledTextInput"),
-        QStringLiteral("StyledToolBar"),
-        QStringLiteral("SupportPanelButton"),
-        QStringLiteral("ToolPanelButton"),
-        QStringLiteral("ToolbarButton"),
     };
     return names;
 }

@@ -42,6 +42,7 @@ private slots:
     void brokenCatalogueKeepsTheLanguageInUse();
     void languageActions_data();
     void languageActions();
+    void noticesFollowTheLanguage();
 };
 
 void TestLanguageFallback::refused_data()
@@ -145,6 +146,37 @@ void TestLanguageFallback::languageActions()
     QVERIFY2(warnings.first().contains(line), qPrintable(warnings.first()));
     QCOMPARE(languages->language(), 0);
     QCOMPARE(services.commands()->command(QStringLiteral("file.new"))->name(), QString("New Project"));
+}
+
+// The host's own notices are looked up in the catalogue the switch installs:
+// Chinese after the switch, English again after switching back.
+void TestLanguageFallback::noticesFollowTheLanguage()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char *name : {"plyvo_zh_CN.qm", "plyvo_zh_TW.qm"}) {
+        QVERIFY(QFile::copy(QStringLiteral(PLYVO_TRANSLATIONS_BUILD_DIR "/") + QLatin1String(name),
+                            dir.filePath(QLatin1String(name))));
+    }
+    qputenv("PLYVO_TRANSLATIONS_DIR", dir.path().toLocal8Bit());
+    HostServices services({QString(), QString(), false});
+    auto *languages = services.contextObject<LanguageSwitch>(QStringLiteral("hostLanguage"));
+    HostShell *shell = services.shell();
+    const QString action = QStringLiteral("shell:noSuchAction");
+    const struct
+    {
+        int language;
+        const char *notice;
+    } steps[] = {
+        {1, "未知的命令操作“shell:noSuchAction”"},
+        {2, "未知的指令操作「shell:noSuchAction」"},
+        {0, "Unknown command action \"shell:noSuchAction\""},
+    };
+    for (const auto &step : steps) {
+        QVERIFY(languages->setLanguage(step.language));
+        shell->runAction(action, QStringLiteral("test"));
+        QCOMPARE(shell->lastNotice(), QString::fromUtf8(step.notice));
+    }
 }
 
 QTEST_MAIN(TestLanguageFallback)

@@ -2,7 +2,8 @@
 # Checks the catalogues host/translations/*.ts against the sources. First the
 # committed files themselves (the menu names of commands.json are only there),
 # then copies of them updated by lupdate from every QML and JavaScript file of
-# the module, the host and the gallery fixtures: any unfinished entry fails the
+# the module, the host and the gallery fixtures, and from the host's C++
+# sources (the notices its services show): any unfinished entry fails the
 # test and is named, with the command that lists the texts still wanting a
 # phrase.
 file(GLOB catalogues ${ROOT}/host/translations/*.ts)
@@ -13,7 +14,9 @@ file(GLOB_RECURSE sources
   ${ROOT}/PlyvoUI/qml/*.qml ${ROOT}/PlyvoUI/qml/*.js
   ${ROOT}/PlyvoUI/secondqml/*.qml ${ROOT}/PlyvoUI/secondqml/*.js
   ${ROOT}/host/qml/*.qml ${ROOT}/host/qml/*.js
-  ${ROOT}/host/gallery/*.qml ${ROOT}/host/gallery/*.js)
+  ${ROOT}/host/gallery/*.qml ${ROOT}/host/gallery/*.js
+  ${ROOT}/host/services/*.cpp ${ROOT}/host/services/*.h
+  ${ROOT}/host/app/*.cpp ${ROOT}/host/app/*.h)
 list(SORT sources)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})

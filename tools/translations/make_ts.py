@@ -7,7 +7,11 @@ QT_TR_NOOP, qsTranslate and QT_TRANSLATE_NOOP; the context is the file's
 base name unless the call names one), the host's QML, the gallery fixtures,
 the menu names of host/data/commands.json (context "HostCommands") and the
 setting categories, labels, descriptions and choices of host/data/settings.json
-(context "HostSettings"). The translations come from phrases.tsv next to this
+(context "HostSettings") and the host's C++ notices: tr() and QT_TR_NOOP
+texts of host/services and host/app, in the context of the class whose
+member (or class body) holds the call, "X::tr" in context X, as lupdate
+reads them; a text with a count (tr(text, comment, n)) is a plural entry.
+The translations come from phrases.tsv next to this
 script: one text a line, English, 简体中文 and 繁體中文 separated by tabs, with
 "\\n" for a line break and "\\\\" for a backslash. A phrase also serves a
 text that only differs from it by white space at either end (" Ready" uses
@@ -71,6 +75,98 @@ def qml_texts():
                             if text not in found[ctx]:
                                 found[ctx].append(text)
     return found
+
+
+CPP_FOLDERS = ["host/services", "host/app"]
+CPP_STRING = re.compile(STRING)
+
+
+def strip_comments(source):
+    # Comments become spaces; strings and character literals are kept.
+    out, i, n = [], 0, len(source)
+    while i < n:
+        c = source[i]
+        if c in "\"'":
+            j = i + 1
+            while j < n and source[j] != c:
+                j += 2 if source[j] == "\\" else 1
+            out.append(source[i:j + 1])
+            i = j + 1
+        elif source.startswith("//", i):
+            j = source.find("\n", i)
+            i = n if j < 0 else j
+        elif source.startswith("/*", i):
+            j = source.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append("".join("\n" if ch == "\n" else " " for ch in source[i:j]))
+            i = j
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def literals(source, pos):
+    """Adjacent string literals from pos on: (text, end) or (None, pos)."""
+    text, end = None, pos
+    while True:
+        m = re.compile(r'\s*' + STRING).match(source, end)
+        if not m:
+            return text, end
+        text = (text or "") + m.group(1)
+        end = m.end()
+
+
+CPP_CALL = re.compile(r'\b(?:(\w+)::)?(tr|QT_TR_NOOP)\s*\(')
+CPP_CLASS = re.compile(r'^\s*(?:class|struct)\s+(\w+)\b[^;]*$')
+CPP_MEMBER = re.compile(r'(\w+)::(~?\w+)\s*\(')
+
+
+def cpp_texts():
+    found, plural = {}, set()
+    for folder in CPP_FOLDERS:
+        for base, _, files in os.walk(os.path.join(ROOT, folder)):
+            for name in sorted(files):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                with open(os.path.join(base, name), encoding="utf-8") as f:
+                    source = strip_comments(f.read())
+                # The context of each line: the class whose body or member
+                # definition it is in.
+                starts, contexts, context = [], [], None
+                offset = 0
+                for line in source.split("\n"):
+                    m = CPP_CLASS.match(line)
+                    if m:
+                        context = m.group(1)
+                    elif line[:1].isalpha() or line[:1] == "~":
+                        m = CPP_MEMBER.search(line)
+                        if m and not line.rstrip().endswith(";"):
+                            context = m.group(1)
+                    starts.append(offset)
+                    contexts.append(context)
+                    offset += len(line) + 1
+                for call in CPP_CALL.finditer(source):
+                    text, end = literals(source, call.end())
+                    if text is None:
+                        continue
+                    ctx = call.group(1)
+                    if not ctx:
+                        line = 0
+                        while line + 1 < len(starts) and starts[line + 1] <= call.start():
+                            line += 1
+                        ctx = contexts[line]
+                    if not ctx:
+                        continue
+                    text = unescape(text)
+                    # A third argument is the count of a plural text.
+                    rest = source[end:end + 80]
+                    if call.group(2) == "tr" and re.match(r'\s*,[^,()]*,', rest):
+                        plural.add((ctx, text))
+                    found.setdefault(ctx, [])
+                    if text not in found[ctx]:
+                        found[ctx].append(text)
+    return found, plural
 
 
 def command_texts():
@@ -151,6 +247,10 @@ def main():
     texts = qml_texts()
     texts.update(command_texts())
     texts.update(setting_texts())
+    cpp, plural = cpp_texts()
+    for ctx, items in cpp.items():
+        texts.setdefault(ctx, [])
+        texts[ctx] += [t for t in items if t not in texts[ctx]]
     table = phrases()
     missing = set()
     for lang, column in LANGS:
@@ -160,10 +260,16 @@ def main():
             out.append("<context>")
             out.append("    <name>%s</name>" % escape(ctx))
             for text in texts[ctx]:
-                out.append("    <message>")
+                numerus = (ctx, text) in plural
+                out.append('    <message numerus="yes">' if numerus else "    <message>")
                 out.append("        <source>%s</source>" % escape(text))
                 tr = lookup(table, text)
-                if tr and tr[column - 1]:
+                if tr and tr[column - 1] and numerus:
+                    # Chinese has a single plural form.
+                    out.append("        <translation>")
+                    out.append("            <numerusform>%s</numerusform>" % escape(tr[column - 1]))
+                    out.append("        </translation>")
+                elif tr and tr[column - 1]:
                     out.append("        <translation>%s</translation>" % escape(tr[column - 1]))
                 else:
                     missing.add(text)

@@ -444,6 +444,9 @@ void CanvasPanelHost::imageFlipModelValueChanged(QObject *obj, const QVariant &)
 namespace {
 class EngraveJob : public HostJob
 {
+    // Its own texts: without this tr() would look them up as HostJob's.
+    Q_DECLARE_TR_FUNCTIONS(EngraveJob)
+
 public:
     EngraveJob(const QVector<EngravingObject> &objects, const EngravingParameters &p, const QString &file,
                std::function<void(const EngravingGcode &, const QString &)> done, QObject *parent = nullptr)
