@@ -172,10 +172,17 @@ void TestLanguageFallback::noticesFollowTheLanguage()
         {2, "未知的指令操作「shell:noSuchAction」"},
         {0, "Unknown command action \"shell:noSuchAction\""},
     };
+    // The left tool bar's names follow the switch too.
+    auto *tools = qobject_cast<QAbstractItemModel *>(services.contextObject(QStringLiteral("hostTools")));
+    QVERIFY(tools);
+    const int nameRole = tools->roleNames().key("name");
+    const char *moveNames[] = {"移动", "移動", "Move"};
+    int i = 0;
     for (const auto &step : steps) {
         QVERIFY(languages->setLanguage(step.language));
         shell->runAction(action, QStringLiteral("test"));
         QCOMPARE(shell->lastNotice(), QString::fromUtf8(step.notice));
+        QCOMPARE(tools->data(tools->index(0, 0), nameRole).toString(), QString::fromUtf8(moveNames[i++]));
     }
 }
 

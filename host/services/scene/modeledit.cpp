@@ -6,6 +6,8 @@
 #include "scenemodel.h"
 #include "slicerservice.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QtMath>
 
 namespace {
@@ -414,6 +416,38 @@ HostTool::HostTool(const QString &name, const QString &icon, const QString &sour
     connect(shell, &HostShell::themeChanged, this, &HostTool::iconsChanged);
 }
 
+namespace {
+// A tool's name in the interface language, looked up at each read so the
+// tool bar follows a language switch.
+QString translatedToolName(const QString &english)
+{
+    if (english == QLatin1String("Pick"))
+        return QObject::tr("Pick");
+    if (english == QLatin1String("Move"))
+        return QObject::tr("Move");
+    if (english == QLatin1String("Rotate"))
+        return QObject::tr("Rotate");
+    if (english == QLatin1String("Scale"))
+        return QObject::tr("Scale");
+    if (english == QLatin1String("Mirror"))
+        return QObject::tr("Mirror");
+    if (english == QLatin1String("Clone"))
+        return QObject::tr("Clone");
+    if (english == QLatin1String("Lay Flat"))
+        return QObject::tr("Lay Flat");
+    if (english == QLatin1String("Split"))
+        return QObject::tr("Split");
+    if (english == QLatin1String("Support"))
+        return QObject::tr("Support");
+    return english;
+}
+} // namespace
+
+QString HostTool::name() const
+{
+    return translatedToolName(m_name);
+}
+
 QString HostTool::icon(const QString &suffix) const
 {
     // The light theme's pictures carry a "2" before the state suffix.
@@ -435,10 +469,22 @@ bool HostTool::checkSelect() const
 ToolListModel::ToolListModel(const QList<HostTool *> &tools, HostShell *shell, QObject *parent)
     : QAbstractListModel(parent), m_tools(tools)
 {
-    connect(shell, &HostShell::themeChanged, this, [this] {
+    auto refresh = [this] {
         if (!m_tools.isEmpty())
             emit dataChanged(index(0), index(m_tools.size() - 1));
-    });
+    };
+    connect(shell, &HostShell::themeChanged, this, refresh);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool ToolListModel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange && !m_tools.isEmpty()) {
+        for (HostTool *tool : qAsConst(m_tools))
+            emit tool->nameChanged();
+        emit dataChanged(index(0), index(m_tools.size() - 1), {NameRole});
+    }
+    return QAbstractListModel::eventFilter(watched, event);
 }
 
 int ToolListModel::rowCount(const QModelIndex &parent) const
@@ -518,16 +564,16 @@ void setUpModelEditing(HostServices &services)
               return new HostTool(name, icon, popup.isEmpty() ? QString() : popups + popup, control, enabled, scene,
                                   shell, &services);
           };
-    HostTool *pick = tool(QObject::tr("Pick"), QStringLiteral("pick"), QString(), nullptr);
+    HostTool *pick = tool(QStringLiteral("Pick"), QStringLiteral("pick"), QString(), nullptr);
     const QList<HostTool *> lower {
-        tool(QObject::tr("Move"), QStringLiteral("move"), QStringLiteral("MovePopup.qml"), move),
-        tool(QObject::tr("Rotate"), QStringLiteral("rotate"), QStringLiteral("RotatePopup.qml"), rotate),
-        tool(QObject::tr("Scale"), QStringLiteral("scale"), QStringLiteral("ScalePopup.qml"), scale),
-        tool(QObject::tr("Mirror"), QStringLiteral("mirror"), QStringLiteral("MirrorPopup.qml"), mirror),
-        tool(QObject::tr("Clone"), QStringLiteral("clone"), QStringLiteral("ClonePopup.qml"), clone),
-        tool(QObject::tr("Lay Flat"), QStringLiteral("modeSelect"), QString(), nullptr, false),
-        tool(QObject::tr("Split"), QStringLiteral("split"), QStringLiteral("SplitPopup.qml"), split),
-        tool(QObject::tr("Support"), QStringLiteral("support"), QStringLiteral("SupportPopup.qml"), support)};
+        tool(QStringLiteral("Move"), QStringLiteral("move"), QStringLiteral("MovePopup.qml"), move),
+        tool(QStringLiteral("Rotate"), QStringLiteral("rotate"), QStringLiteral("RotatePopup.qml"), rotate),
+        tool(QStringLiteral("Scale"), QStringLiteral("scale"), QStringLiteral("ScalePopup.qml"), scale),
+        tool(QStringLiteral("Mirror"), QStringLiteral("mirror"), QStringLiteral("MirrorPopup.qml"), mirror),
+        tool(QStringLiteral("Clone"), QStringLiteral("clone"), QStringLiteral("ClonePopup.qml"), clone),
+        tool(QStringLiteral("Lay Flat"), QStringLiteral("modeSelect"), QString(), nullptr, false),
+        tool(QStringLiteral("Split"), QStringLiteral("split"), QStringLiteral("SplitPopup.qml"), split),
+        tool(QStringLiteral("Support"), QStringLiteral("support"), QStringLiteral("SupportPopup.qml"), support)};
     for (HostTool *t : lower + QList<HostTool *> {pick}) {
         QObject::connect(t, &HostTool::executed, split, [split, t] { split->setActive(t->control() == split); });
     }

@@ -199,14 +199,15 @@ private:
 class HostTool : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
     Q_PROPERTY(bool enabled READ enabled CONSTANT)
     Q_PROPERTY(QString enabledIcon READ enabledIcon NOTIFY iconsChanged)
     Q_PROPERTY(QObject *control READ control CONSTANT)
 public:
     HostTool(const QString &name, const QString &icon, const QString &source, QObject *control, bool enabled,
              SceneModel *scene, HostShell *shell, QObject *parent = nullptr);
-    QString name() const { return m_name; }
+    // The name in the interface language (the log keeps the English one).
+    QString name() const;
     bool enabled() const { return m_enabled; }
     QString enabledIcon() const { return icon(QString()); }
     QString icon(const QString &suffix) const;
@@ -216,6 +217,8 @@ public:
     Q_INVOKABLE bool checkSelect() const;
 signals:
     void iconsChanged();
+    // After a language switch.
+    void nameChanged();
     void executed();
 
 private:
@@ -241,6 +244,10 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     Q_INVOKABLE QObject *tool(const QString &name) const;
+
+protected:
+    // A catalogue installed or removed: the names in the new language.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QList<HostTool *> m_tools;
