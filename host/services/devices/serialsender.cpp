@@ -194,6 +194,17 @@ void SerialSender::set_hotbedtemputer(const QVariant &t)
               tr("Not connected: the bed target is not sent"));
 }
 
+// The waiting target leaves its slot as the line that sets it.
+QString SerialSender::takeTarget(QVariant *pending, double *asked, bool *busy, const QString &command)
+{
+    bool ok = false;
+    const double t = number(*pending, &ok);
+    *pending = QVariant();
+    *asked = t;
+    *busy = true;
+    return command.arg(t);
+}
+
 // A temperature target waits in its slot until the line is free.
 void SerialSender::setTarget(const QVariant &t, QVariant *pending, const QString &notNumber,
                              const QString &notConnected)
@@ -398,19 +409,9 @@ void SerialSender::sendNext()
     if (!m_queue.isEmpty()) {
         line = m_queue.takeFirst();
     } else if (m_pendingNozzle.isValid()) {
-        bool ok = false;
-        const double t = number(m_pendingNozzle, &ok);
-        m_pendingNozzle = QVariant();
-        m_askedNozzle = t;
-        m_nozzleBusy = true;
-        line = QStringLiteral("M104 S%1").arg(t);
+        line = takeTarget(&m_pendingNozzle, &m_askedNozzle, &m_nozzleBusy, QStringLiteral("M104 S%1"));
     } else if (m_pendingBed.isValid()) {
-        bool ok = false;
-        const double t = number(m_pendingBed, &ok);
-        m_pendingBed = QVariant();
-        m_askedBed = t;
-        m_bedBusy = true;
-        line = QStringLiteral("M140 S%1").arg(t);
+        line = takeTarget(&m_pendingBed, &m_askedBed, &m_bedBusy, QStringLiteral("M140 S%1"));
     } else if (m_pendingFan.isValid()) {
         line = QStringLiteral("M106 S%1").arg(m_pendingFan.toInt());
         m_pendingFan = QVariant();

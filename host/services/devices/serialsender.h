@@ -95,6 +95,7 @@ private:
     void lost(const QString &why);
     void sendNext();
     void setTarget(const QVariant &t, QVariant *pending, const QString &notNumber, const QString &notConnected);
+    static QString takeTarget(QVariant *pending, double *asked, bool *busy, const QString &command);
     void transmit(const QString &line);
     void flush();
     bool nextFileLine(QString *line);

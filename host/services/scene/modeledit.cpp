@@ -3,11 +3,10 @@
 
 #include "hostservices.h"
 #include "hostshell.h"
+#include "languageswitch.h"
 #include "scenemodel.h"
 #include "slicerservice.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QtMath>
 
 namespace {
@@ -474,17 +473,15 @@ ToolListModel::ToolListModel(const QList<HostTool *> &tools, HostShell *shell, Q
             emit dataChanged(index(0), index(m_tools.size() - 1));
     };
     connect(shell, &HostShell::themeChanged, this, refresh);
-    QCoreApplication::instance()->installEventFilter(this);
 }
 
-bool ToolListModel::eventFilter(QObject *watched, QEvent *event)
+void ToolListModel::retranslate()
 {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange && !m_tools.isEmpty()) {
-        for (HostTool *tool : qAsConst(m_tools))
-            emit tool->nameChanged();
-        emit dataChanged(index(0), index(m_tools.size() - 1), {NameRole});
-    }
-    return QAbstractListModel::eventFilter(watched, event);
+    if (m_tools.isEmpty())
+        return;
+    for (HostTool *tool : qAsConst(m_tools))
+        emit tool->nameChanged();
+    emit dataChanged(index(0), index(m_tools.size() - 1), {NameRole});
 }
 
 int ToolListModel::rowCount(const QModelIndex &parent) const
@@ -594,6 +591,12 @@ void setUpModelEditing(HostServices &services)
     auto *sideTools = new ToolListModel(side, shell, &services);
     sideTools->setObjectName(QStringLiteral("hostSideTools"));
     services.addContextObject(QStringLiteral("hostSideTools"), sideTools);
+
+    // The names follow the language switch (set up before this one).
+    if (auto *language = services.contextObject<LanguageSwitch>(QStringLiteral("hostLanguage"))) {
+        for (ToolListModel *model : {top, tools, sideTools})
+            QObject::connect(language, &LanguageSwitch::languageChanged, model, &ToolListModel::retranslate);
+    }
 }
 } // namespace
 

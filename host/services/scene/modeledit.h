@@ -244,10 +244,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     Q_INVOKABLE QObject *tool(const QString &name) const;
-
-protected:
-    // A catalogue installed or removed: the names in the new language.
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // After a language switch: the names in the new language.
+    void retranslate();
 
 private:
     QList<HostTool *> m_tools;
